@@ -15,6 +15,7 @@
 #include "framework/resources/sprites/Seb.h"
 #include "framework/storage/files/JarInflater.h"
 #include "game/screens/GamePad.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/shell/surface/TouchEffect.h"
 #include "game/subscreens/SubForm.h"
 
@@ -294,7 +295,15 @@ void GameView::DrawOptionDecorations(Graphics& g, int id, int x, int y, int w, i
     }
   };
   if (opt->Check(TouchOption::FLAG_MARKER) && CheckMarker(id, value) && !IsTouch()) {
-    AddDelayPaintBuffer(g, {0, x, y, w, h});
+    // The glow swells past the region: it keeps inside the list's box that holds it, or inside
+    // the window's frame, where over the frame it read as a band astray outside the list.
+    main::WindowFrame::Area clip{};
+    if (main::WindowFrame::ClipFor(x + w / 2, y + h / 2, clip)) {
+      AddDelayPaintBuffer(
+          g, {0, x, y, w, h, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top});
+    } else {
+      AddDelayPaintBuffer(g, {0, x, y, w, h});
+    }
   }
   if (opt->Check(TouchOption::FLAG_TOUCH_F_RECT) &&
       (value == 0 || Get(value) != (value & 0xFFFF))) {
@@ -562,6 +571,15 @@ void GameView::PaintDelayed(Graphics& g) {
 
 void GameView::PaintMarker(Graphics& g, const Array<int>& entry) {
   int x = entry[1], y = entry[2], w = entry[3], h = entry[4];
+  // The entry's last value is its scale; a clip, when there is one, comes before it.
+  const bool clipped = entry.Length() >= 10;
+  if (clipped) {
+    g.ClipRect(static_cast<float>(entry[5]), static_cast<float>(entry[6]),
+               static_cast<float>(entry[7]), static_cast<float>(entry[8]), true);
+  }
+  Finally unclip([&] {
+    if (clipped) g.PopClip();
+  });
   int divisor = 2;
   if (w >= 31 && h >= 31) x += 4, y += 3, w -= 8, h -= 6, divisor = 3;
   const int f = (markComponentFrame_ / divisor) % 6;

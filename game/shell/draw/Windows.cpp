@@ -290,6 +290,8 @@ void AppDataToolkit::Draw_box(Graphics& g, int ox, int oy, int w, int h) {
 }
 
 void AppDataToolkit::Draw_box(Graphics& g, int ox, int oy, int w, int h, int color1, int color2) {
+  WindowFrame::BoxDrawn(static_cast<int>(g.GetOriginX()) + ox,
+                        static_cast<int>(g.GetOriginY()) + oy, w, h);
   g.DrawRect(ox, oy, w - 1, h - 1, color1);
   g.FillRect(ox + 1, oy + 1, w - 2, h - 2, color2);
 }

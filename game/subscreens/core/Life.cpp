@@ -180,6 +180,7 @@ void SubForm::Draw(Graphics& g) {
   isDrawEffect_ = false;
   main::WindowFrame::Forget();
   _draw(g);
+  main::WindowFrame::Finished();
   const main::WindowFrame::Area* window = main::WindowFrame::Last();
   hasShownWindow_ = window != nullptr;
   if (window) shownWindow_ = *window;

@@ -674,7 +674,7 @@ void Draw_type_chara_info(SubForm& f, Graphics& g) {
     case CharaInfo::CI_SC_3_TYPE: Draw_type_chara_info_scroll3_type(f, g, c); break;
     default: Draw_type_chara_info_scroll4_skill(f, g, c); break;
   }
-  if (FullModes(f)) f.Draw_scrollBar(g, 227, 49, 149, SECTIONS - 1, 1);
+  if (FullModes(f)) f.Draw_scrollBar(g, 225, 49, 149, SECTIONS - 1, 1);
   const int button = BUTTON_ITEM[std::clamp(sec, 0, 4)];
   f.Draw_systemButton1_select(g, 120, 200, f.LT(ButtonLabel(f)), 87, button, f.select_ == button);
 }

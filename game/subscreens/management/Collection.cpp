@@ -141,10 +141,12 @@ void Draw_type_collection(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   constexpr int GRID_X = 29;
   // The window is wide enough that the grid leaves the hand that points at a cell of the first
-  // column room inside its frame; the scroll bar stands beside the box, a pixel inside the frame's
-  // inner line, as the lists' bars keep off it.
+  // column room inside its frame. The box reaches the frame and the scroll bar stands inside it,
+  // with the box's border between the bar and the frame, as in the lists: outside the box, on the
+  // window's blue, the bar read as lying against the frame.
   hub.Draw_window_wrestling(g, 232, 186, f.LT("ｺﾚｸｼｮﾝ一覧"), WINDOW_IMG, 0);
-  hub.Draw_box(g, 9, 67, 215, 141);
+  constexpr int BOX_X = 9, BOX_Y = 67, BOX_W = 222, BOX_H = 141;
+  hub.Draw_box(g, BOX_X, BOX_Y, BOX_W, BOX_H);
   int found = 0;
   for (int i = 0; i < s.items.Size(); i++) {
     if (Collection::Is_collectionCounted(*s.items[i])) found++;
@@ -171,11 +173,13 @@ void Draw_type_collection(SubForm& f, Graphics& g) {
       }
     }
   }
-  hub.DrawVerticalScroll_6line(g, 225, 67, 4, 143, f.scrollValue_,
+  // The bar, 5 pixels wide as drawn, keeps two columns of the box's white beside its border and
+  // stands inside the box's top and foot lines.
+  hub.DrawVerticalScroll_6line(g, BOX_X + BOX_W - 8, BOX_Y + 2, 4, BOX_H - 4, f.scrollValue_,
                                Collection::Get_collection_tateNum(s.items.Size()),
                                Collection::COLLECTION_DRAWTATE_NUM, GameView::VALUE_SELECT);
   g.SetColor(Rgb(222, 222, 222));
-  g.FillRect(10, 187, 213, 1);
+  g.FillRect(BOX_X + 1, 187, BOX_W - 2, 1);
   if (f.select_ < s.items.Size()) {
     const ItemData& item = *s.items[f.select_];
     const String name = Collection::Is_collectionShown(item) ? item.Get_name() : f.LT("？？？？");

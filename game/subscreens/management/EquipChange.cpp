@@ -154,7 +154,7 @@ void Draw_type_chara_info_s2_equipList(SubForm& f, Graphics& g) {
     hub.Draw_multiValue2(g, 217, y + 5, item.Get_haveNum(), 3, AppData::NUMFRAME_TIMES, 0,
                          Graphics::ANCHOR_RIGHT, 0);
   }
-  f.Draw_scrollBar(g, 227, 86, 154, n - 1, ROWS);
+  f.Draw_scrollBar(g, 225, 86, 154, n - 1, ROWS);
 }
 
 }  // namespace

@@ -439,7 +439,7 @@ void Draw_type_tenant_info(SubForm& f, Graphics& g) {
   } else {
     DrawBonusPage(f, g);
   }
-  f.Draw_scrollBar(g, 215, 70, 138, FacilityInfo::Get_tenantInfo_scrollNum(s.bonuses.Size()) - 1,
+  f.Draw_scrollBar(g, 213, 70, 138, FacilityInfo::Get_tenantInfo_scrollNum(s.bonuses.Size()) - 1,
                    1);
 }
 

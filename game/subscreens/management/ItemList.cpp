@@ -334,7 +334,7 @@ void ItemList::Draw_type_itemList(SubForm& f, Graphics& g) {
       g.FillRect(24, y + 2, 185, 18, Graphics::GetColorOfRGB(255, 255, 255, SPENT_VEIL_ALPHA));
     }
   }
-  f.Draw_scrollBar(g, 215, 58, 157, n - 1, ROWS);
+  f.Draw_scrollBar(g, 213, 58, 157, n - 1, ROWS);
   g.SetColor(Rgb(222, 222, 222));
   g.FillRect(19, 188, 196, 1);
   if (n == 0) return;

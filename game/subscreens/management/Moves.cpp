@@ -247,7 +247,7 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
     // for the whole bob clear of the box's border.
     if (index == f.select_) SubForm::Draw_cursor(g, NAME_X + 3, y + 19 / 2, f.frame2_);
   }
-  f.Draw_scrollBar(g, 227, 45, 194 - 70, n - 1, CI_S1_LISTNUM);
+  f.Draw_scrollBar(g, 225, 45, 194 - 70, n - 1, CI_S1_LISTNUM);
   // The lower panel: nothing of a move on an empty page.
   const int t = std::clamp(f.page_, 0, 3) + 1;
   const auto& rgb = ActionData::ATTACKTYPE_BACK_COLOR2[t];

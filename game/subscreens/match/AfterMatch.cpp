@@ -403,7 +403,7 @@ void Draw_type_afterMatch_presentList(SubForm& f, Graphics& g) {
     }
     g.PopClip();
   }
-  f.Draw_scrollBar(g, 215, 58, 157, list.Size() - 1, LIST_LINES);
+  f.Draw_scrollBar(g, 213, 58, 157, list.Size() - 1, LIST_LINES);
   if (f.page_ == 1) SubForm::Draw_btmCursor(g, 201, 198, f.frame_);
   TouchAnywhereSelects();
 }

@@ -282,7 +282,7 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
       Text(g, String::Of(points), 218, y + 5, lastColour, 10, Graphics::ANCHOR_RIGHT, 50);
     }
   }
-  f.Draw_scrollBar(g, 226, 56, 148, page.Size() - 1, LIST_ROWS);
+  f.Draw_scrollBar(g, 225, 56, 148, page.Size() - 1, LIST_ROWS);
   Text(g, f.LT("対戦相手を選択しましょう"), 120, 206, AppData::COLOR_WHITE, 10,
        Graphics::ANCHOR_CENTER, 200);
 }

@@ -18,8 +18,9 @@ constexpr int FRIEND_METER_W = 90;
 // The large badge's width: its stars stand centred under it.
 constexpr int BADGE_W = 44;
 // The badges stand far enough in to leave the hand that points at one of the first column room
-// inside the window's frame, a little closer together than they were.
-constexpr int BADGE_X = 36, BADGE_PITCH = 47;
+// inside the window's frame, two pixels clear of its inner line as a question's hand is, a little
+// closer together than they were: against the line, its cuff read as lying on the frame.
+constexpr int BADGE_X = 39, BADGE_PITCH = 46;
 
 void Init_type_matchEntryTop(SubForm& f) {
   Vector<Ptr<OrganizationData>> list;
@@ -90,7 +91,7 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
       g.SetColor(Rgb(251, 248, 1));
       g.DrawRect(static_cast<float>(x - 3), static_cast<float>(52 + 52 * r), 49, 49);
       g.DrawRect(static_cast<float>(x - 2), static_cast<float>(53 + 52 * r), 47, 47);
-      SubForm::Draw_cursor(g, x - 6, 80 + 52 * r, f.frame_);
+      SubForm::Draw_cursorClearOfFrame(g, x - 6, 80 + 52 * r, f.frame_);
     }
     // The NEW mark lies over the selection frame, whose top edge would otherwise hide its letters.
     if (found && (org->Is_new() || org->Is_exist_belongCharaInfoNew())) {

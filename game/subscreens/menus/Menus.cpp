@@ -35,6 +35,7 @@
 #include "game/shell/app/FormManager.h"
 #include "game/shell/config/MyConfig.h"
 #include "game/shell/surface/SurfaceManager.h"
+#include "game/state/Reach.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/core/ScreenOps.h"
@@ -507,6 +508,25 @@ void CoverColumn(const Graphics& g, int x, int y, int width, int height) {
                                  height + NEW_MARK_RISE);
 }
 
+// The hand that points at the chosen tab or plate stands out past the column, and is part of the
+// menu's block all the same: a balloon or a rising gain of the town under it is left out, as under
+// the column, rather than shown with the hand over its words. Its block spans every frame of its
+// bob.
+void DrawMenuHand(SubForm& f, Graphics& g, int x, int y, bool cover) {
+  auto& pack = *f.apdat_->resCom_;
+  const auto& hand = pack.seb[RESCOM_SEB_FINGER_LEFT];
+  if (cover) {
+    const FixedArray<int, 4> reach = game::DrawnReach(g, x, y, [&] {
+      for (int frame = 0; frame < hand->GetMaxFrame(); frame++) {
+        pack.DrawSeb(g, x, y, RESCOM_SEB_FINGER_LEFT, frame);
+      }
+    });
+    game::BalloonRoom::CoverWindow(g.GetOriginX() + x + reach[0], g.GetOriginY() + y + reach[1],
+                                   reach[2] - reach[0], reach[3] - reach[1]);
+  }
+  pack.DrawSeb(g, x, y, RESCOM_SEB_FINGER_LEFT, hand->GetCurFrame());
+}
+
 // A tab shows the right-hand part of its picture, `shown` pixels wide, the rest lying past the
 // view's left edge. Where the picture is wider than that, as the upright window's are, its own
 // rounded left end is drawn at the tab's left in place of the pixels under it, so the tab stands
@@ -590,10 +610,7 @@ void DrawMainColumn(SubForm& f, Graphics& g, bool mainTop) {
     }
     GameView::AddTouch(g, GameView::ID_MAINMENU, L + s - 15, yi, 80, H, 0x20000 + i,
                        TouchOption::Create(TouchOption::FLAG_THROUGH));
-    if (mainTop && selected) {
-      f.apdat_->resCom_->DrawSeb(g, L + s + 70 + (wide ? 8 : 0), yi + 12, RESCOM_SEB_FINGER_LEFT,
-                                 f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_LEFT]->GetCurFrame());
-    }
+    if (mainTop && selected) DrawMenuHand(f, g, L + s + 70 + (wide ? 8 : 0), yi + 12, true);
   }
 }
 
@@ -671,8 +688,7 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
     // its origin, as the title does in a wide window, is touched where it is seen.
     GameView::AddTouch(g, GameView::ID_SUBMENU, x, yi, pw, d, 0xF0000 + i, nullptr);
     if (lit) {
-      f.apdat_->resCom_->DrawSeb(g, x + SUB_GLOVE_X, yi + SUB_GLOVE_Y, RESCOM_SEB_FINGER_LEFT,
-                                 f.apdat_->resCom_->seb[RESCOM_SEB_FINGER_LEFT]->GetCurFrame());
+      DrawMenuHand(f, g, x + SUB_GLOVE_X, yi + SUB_GLOVE_Y, f.type_ != SubForm::TYPE_SAVE_MENU);
     }
     // The count of usable items is drawn last, over the plate's top corner, raised by half its
     // height so that three digits keep clear of the label's end and of the glove beside it.

@@ -326,7 +326,7 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
     // The hand stands inside the wooden frame, clear of the item's icon.
     if (index == f.select_) ListCursor(f, g, ICON_X - 4, y - 2, 18);
   }
-  f.Draw_scrollBar(g, 218, 65, 130, n - 1, ROWS);
+  f.Draw_scrollBar(g, 215, 65, 130, n - 1, ROWS);
   g.SetColor(Rgb(222, 222, 222));
   g.FillRect(19, 193, 196, 1);
   if (Shop::shopMode_helpMsgCnt > 0) {
@@ -381,14 +381,19 @@ void Update_type_shop_itemSelect2(SubForm& f) {
   }
 }
 
-// The hand points at the row from inside the window's frame, clear of the icon at iconX.
+// The hand points at the row from inside the window's frame, its tip two pixels clear of the
+// icon at iconX at the forward step of its bob: the food's icons fill their square to its edge,
+// and against the curry's plate the tip read as lying on it.
+constexpr int COUNT_ICON_CLEAR = 2;
 void DrawCountRow(SubForm& f, Graphics& g, int y, int fieldX, int fieldW, int count, int bound,
                   int iconX) {
   g.SetColor(AppData::COLOR_SELECTRECT);
   g.FillRect(fieldX, y - 2, fieldW, 16);
   Fraction(g, count, bound, fieldX + fieldW / 2, y - 1, Graphics::ANCHOR_CENTER);
   ArrowAreas(g, fieldX - 8, fieldX + fieldW + 8, y - 2, 16);
-  if (f.select_ == 0) SubForm::Draw_cursorClearOfFrame(g, iconX - 6, y + 6, f.frame2_);
+  if (f.select_ == 0) {
+    SubForm::Draw_cursorClearOfFrame(g, iconX - COUNT_ICON_CLEAR - 6, y + 6, f.frame2_);
+  }
 }
 
 void Draw_type_shop_itemSelect2(SubForm& f, Graphics& g) {
@@ -400,11 +405,12 @@ void Draw_type_shop_itemSelect2(SubForm& f, Graphics& g) {
   hub.Draw_window_wrestling(g, 208, 118, f.LT(TITLE[std::clamp(f.value1_, 0, 2)]), 21, 0);
   hub.Draw_box(g, 21, 86, 198, 53);
   // The row's icon stands clear of the hand that points at the row from the window's rim.
-  item.Draw_icon(g, 39, 90, false, false);
-  Text(g, item.Get_name(), 58, 93, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 64);
+  constexpr int ICON_X = 41;
+  item.Draw_icon(g, ICON_X, 90, false, false);
+  Text(g, item.Get_name(), ICON_X + 19, 93, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 64);
   const int bound = Shop::Get_shopQuantityBound(item, f.value1_);
   const int count = Count(f);
-  DrawCountRow(f, g, 93, 140, 60, count, bound, 39);
+  DrawCountRow(f, g, 93, 140, 60, count, bound, ICON_X);
   g.SetColor(Rgb(223, 222, 255));
   g.FillRect(23, 116, 194, 21);
   Text(g, f.LT(isBuy ? "価格" : "売却価格"), 28, 121, AppData::COLOR_BLUE, 12,
@@ -514,12 +520,13 @@ void Draw_type_shop_itemSelect2_old(SubForm& f, Graphics& g) {
   g.SetColor(Rgb(115, 115, 115));
   g.FillRect(21 + 107, rowY - 4, 1, 21);
   // The row's icon stands far enough in that the hand pointing at the row keeps two pixels clear
-  // of the window frame's inner line at the outer step of its bob; flush with it, its cuff read
-  // as lying on the frame. The name keeps its pixels before the divider.
-  constexpr int QUANTITY_ICON_X = 37;
+  // of the window frame's inner line at the outer step of its bob, and of the icon at the forward
+  // step; flush with the frame, its cuff read as lying on it. The name keeps two pixels before the
+  // divider.
+  constexpr int QUANTITY_ICON_X = 39;
   item.Draw_icon(g, QUANTITY_ICON_X, rowY - 3, false, false);
   Text(g, item.Get_name(), QUANTITY_ICON_X + 18, rowY, AppData::COLOR_BLACK, 10,
-       Graphics::ANCHOR_LEFT, 70);
+       Graphics::ANCHOR_LEFT, 69);
   DrawCountRow(f, g, rowY, 140, 66, Count(f), Bound26(f), QUANTITY_ICON_X);
   if (useMode) {
     // As a question's buttons: the hand at the first stands inside the window's frame, clear of

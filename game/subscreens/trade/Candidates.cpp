@@ -306,7 +306,7 @@ void Draw_tradeTop(SubForm& f, Graphics& g) {
       SubForm::Draw_newMark(g, ORG_X + 1, y + 3, f.frame2_, Graphics::ANCHOR_LEFT);
     }
   }
-  f.Draw_scrollBar(g, 218, 51, 85, n - 1, ROWS);
+  f.Draw_scrollBar(g, 213, 51, 85, n - 1, ROWS);
   if (n == 0) return;
   const Ptr<CharacterData> c = s.shown.ElementAt(std::clamp(f.select_, 0, n - 1))->Get_playerData();
   if (!c) return;

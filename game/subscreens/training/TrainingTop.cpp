@@ -444,7 +444,7 @@ void Draw_training_selecctTraining(SubForm& f, Graphics& g) {
     if (menu.IsNew()) SubForm::Draw_newMark(g, 2, y + 3, f.frame2_, Graphics::ANCHOR_LEFT);
     if (index == f.select_) ListCursor(f, g, DRILL_ICON_X - 4, y, 18);
   }
-  f.Draw_scrollBar(g, 227, 51, 100, n - 1, CHOICE_ROWS);
+  f.Draw_scrollBar(g, 222, 51, 100, n - 1, CHOICE_ROWS);
   if (n > 0) DrawEffectPanel(f, g, *s.menus.ElementAt(f.select_));
 }
 

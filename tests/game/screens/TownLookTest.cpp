@@ -48,6 +48,7 @@
 #include "game/town/Camera.h"
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
+#include "platform/Bitmap.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "slots/event.h"
 #include "slots/wrestling_com.h"
@@ -1188,6 +1189,113 @@ TEST_P(NoticesLookTest, ThePlacingsButtonsAndHelpLineKeepTheBalloonsOut) {
   }
   hub->frmGame_->ChangeState(GameForm::STATE_MAIN);
   TextsAfter(2);
+}
+
+// The glow that marks a row just clicked stays inside the list's box: it swells past the row, and
+// over the window's frame and the box's edge it read as a band astray outside the list.
+TEST_F(TownLookTest, AClickedRowsGlowStaysInsideTheList) {
+  using quilmar::form::ItemList;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const auto list = ItemList::Open(ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler);
+  ASSERT_TRUE(OpenOverTheTown(list));
+  const auto areas = TextsAfter(5);
+  // A new game holds two kinds of food: the second row is not chosen yet.
+  const std::string second = "Sports Drink";
+  ASSERT_TRUE(areas.contains(second)) << second << " is not drawn";
+  const auto* window = quilmar::main::WindowFrame::Last();
+  ASSERT_TRUE(window);
+  // Drawn at twice the size: the window's left frame and the column inside it, where the box has
+  // its grey edge, beside the row and the rows above and below it.
+  constexpr int SCALE = 2;
+  const int right = SCALE * (window->left + window->frame + 1);
+  const int top = static_cast<int>(areas.at(second).top) - SCALE * 14;
+  const int bottom = static_cast<int>(areas.at(second).bottom) + SCALE * 14;
+  const platform::Bitmap before = Screen();
+  ClickText(second);
+  // The glow swells and fades over a few frames after the click.
+  bool glowed = false;
+  for (int frame = 0; frame < 12; frame++) {
+    const platform::Bitmap after = Screen();
+    for (int y = top; y < bottom; y++) {
+      for (int x = SCALE * window->left; x < right; x++) {
+        if (!(after.At(x, y) == before.At(x, y))) {
+          ADD_FAILURE() << "the frame changed at " << x << ", " << y << " in frame " << frame;
+          return;
+        }
+      }
+    }
+    // The glow shows inside the list meanwhile, in the empty row under the clicked one, which
+    // nothing else draws on.
+    const int middle = SCALE * (window->left + window->right) / 2;
+    const int under = static_cast<int>(areas.at(second).bottom);
+    for (int y = under + SCALE * 5; y < under + SCALE * 10 && !glowed; y++) {
+      glowed = !(after.At(middle, y) == before.At(middle, y));
+    }
+    TextsAfter(0);
+  }
+  EXPECT_TRUE(glowed) << "no glow was seen";
+  TakeLoggedErrors();
+}
+
+// A list's scroll bar keeps two pixels off the window frame's inner line at its right, inside the
+// list's box with the box's border and white between, as in the lists, or beside the box on the
+// window's blue: a pixel from the frame, or against it, the bar read as lying on the frame.
+TEST_F(TownLookTest, AListsScrollBarKeepsOffTheFrame) {
+  using quilmar::form::CharaList;
+  using quilmar::form::SubForm;
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const auto types = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_LIST);
+  types->charaData_ = wrestler;
+  const std::vector<std::pair<std::string, Ref<SubForm>>> lists = {
+      {"collection", MakeRef<SubForm>(SubForm::TYPE_COLLECTION)},
+      {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU)},
+      {"facilities", MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT)},
+      {"types", types},
+      {"item list",
+       quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler)},
+      {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0)},
+      {"special training", MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING)},
+      {"wrestler", quilmar::form::CharaInfo::Open(wrestler, 0)},
+      {"scouting", MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP)},
+      {"opponents", quilmar::form::booking::OpenOpponents(hub->organizationData_[1])},
+  };
+  // Drawn at twice the size.
+  constexpr int SCALE = 2;
+  // The knob's outer blue, which its outer columns are: a list that fits shows it the bar's
+  // whole length, a longer one at its top.
+  const platform::Rgba KNOB{0, 155, 236, 255};
+  for (const auto& [list, screen] : lists) {
+    ASSERT_TRUE(OpenOverTheTown(screen)) << list;
+    for (int frame = 0; frame < 5; frame++) host.Step();
+    const auto* window = quilmar::main::WindowFrame::Last();
+    ASSERT_TRUE(window) << list;
+    const platform::Bitmap shot = Screen();
+    // The frame is as wide at the right as at the left; its inner line is its first column.
+    const int line = SCALE * (window->right - window->frame);
+    const auto knobIn = [&](int x) {
+      for (int y = SCALE * window->top; y < SCALE * window->bottom; y++) {
+        if (shot.At(x, y) == KNOB) return true;
+      }
+      return false;
+    };
+    int barEnd = -1;
+    for (int x = line - 1; x > line - SCALE * 24 && barEnd < 0; x--) {
+      if (knobIn(x)) barEnd = x;
+    }
+    EXPECT_GE(barEnd, 0) << list << ": no bar beside the frame";
+    // The columns between: two at the least, or the box's grey border alone.
+    const int gap = (line - 1 - barEnd) / SCALE;
+    const platform::Rgba between = shot.At(barEnd + 1, SCALE * (window->top + window->bottom) / 2);
+    const bool border = gap == 1 && between.r == between.g && between.g == between.b &&
+                        between.r >= 100 && between.r <= 140;
+    EXPECT_TRUE(barEnd < 0 || gap >= 2 || border)
+        << list << ": " << gap << " pixels from the frame";
+    TakeLoggedErrors();
+    screen->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
 }
 
 // A machine built where the cursor shows leaves the next one standing refused on it; the help

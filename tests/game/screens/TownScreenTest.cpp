@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/app/canvas/Canvas.h"
@@ -43,6 +44,7 @@
 #include "game/town/Map.h"
 #include "game/town/Mapchip.h"
 #include "game/town/Tenant.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tests/game/shell/ShippedTables.h"
 #include "tests/game/shell/TownPlay.h"
 #include "tests/support/DrawnTexts.h"
@@ -811,6 +813,41 @@ TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusColumnsAndTheirGaps) {
   TakeLoggedErrors();
 }
 
+// The menu's hand beside its chosen tab, and the sub-menu's beside its chosen plate, stand out past
+// the column; the town's balloons and rising gains keep off them as off the column, rather than
+// stand under the hand with its fingers over their words.
+TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusHands) {
+  using quilmar::form::SubForm;
+  using quilmar::game::BalloonRoom;
+  StartGame();
+  Settle();
+  const float scale =
+      std::round(static_cast<float>(480) /
+                 static_cast<float>(quilmar::surface::GameView::GetInstance()->GetGameWidth()));
+  const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+  const auto sub = MakeRef<SubForm>(SubForm::TYPE_CHARA_MENU);
+  for (const auto& [name, screen] : {std::pair{"menu", menu}, std::pair{"sub-menu", sub}}) {
+    hub->Push(screen);
+    for (int frame = 0; frame < 12; frame++) host.Step();
+    ASSERT_TRUE(FormManagerBase::GetInstance()->GetTopForm() == screen) << name;
+    test::DrawnTexts drawn;
+    host.Step();
+    const auto& hands = drawn.pictures["finger_left.png"];
+    ASSERT_FALSE(hands.empty()) << name << ": no hand";
+    for (const auto& hand : hands) {
+      // The hand's middle, and its tip's and cuff's ends, in the view's pixels.
+      const int left = static_cast<int>(hand.left / scale),
+                right = static_cast<int>(hand.right / scale);
+      const int middle = static_cast<int>((hand.top + hand.bottom) / 2 / scale);
+      for (const int x : {left + 1, (left + right) / 2, right - 2}) {
+        EXPECT_TRUE(BalloonRoom::Covered(BalloonRoom::SCENE_TOWN, {x, middle, x + 1, middle + 1}))
+            << name << " at " << x << ", " << middle;
+      }
+    }
+  }
+  TakeLoggedErrors();
+}
+
 // The hand that points at a list's chosen row keeps off the row's first picture (the roster's
 // face, the favourite combos' number badge, the tactics row's fist, the shop's and the item list's
 // item icon, the opponents' star or win mark, Instruct's first button, a question's first button,
@@ -822,138 +859,150 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
   using quilmar::form::SubForm;
   const auto wrestler = FirstWrestlerOfANewGame();
   ASSERT_TRUE(wrestler);
-  const auto favourites = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2);
-  favourites->charaData_ = wrestler;
-  favourites->select_ = 0;
-  // A face's picture is wider than the face it shows: the roster's first picture is its face,
-  // 23 of the game's pixels inside the window's edge. The others are found among the pictures.
-  struct List {
-    std::string name;
-    Ref<SubForm> screen;
-    float firstPictureInside;
-    // Its rows leave the hand room inside the window's frame.
-    bool roomy = true;
-  };
-  // The first rival is known from the start; its first singles opponent is found here, as the
-  // opening talk finds him.
-  using quilmar::data::OrganizationData;
-  Ptr<OrganizationData> rival;
-  for (const auto& org : hub->organizationData_) {
-    if (rival || !org || org->state_ != OrganizationData::STATE_FINDED || org->Is_userData()) {
-      continue;
-    }
-    for (auto entry : org->belongCharaInfoList_) {
-      if (rival || entry[OrganizationData::BELONGCHARAINFO_IDX_MATCHFORMAT] != 1) continue;
-      entry[OrganizationData::BELONGCHARAINFO_IDX_FIND_STATE] = 1;
-      rival = org;
-    }
-  }
-  ASSERT_TRUE(rival);
-  // Instruct's first button, whose plate is no small picture, stands 26 pixels inside its window.
-  const auto instruct = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_DIRECT);
-  instruct->charaData_ = wrestler;
-  // The food shop's one item, and the older quantity window, over the town.
-  Ptr<quilmar::data::ItemData> food;
-  for (const auto& item : hub->itemData_) {
-    if (!food && item) food = item;
-  }
-  ASSERT_TRUE(food);
-  const auto oneItem = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2, 1);
-  oneItem->itemData_ = food;
-  oneItem->select_ = 0;
-  const auto howMany = quilmar::form::Shop::OpenQuantity(food, 0, nullptr);
-  const auto useItems = quilmar::form::Shop::OpenQuantity(
-      food, quilmar::form::Shop::PROCTYPE_ITEMSELECT2_USEITEM, wrestler);
-  useItems->select_ = 1;
-  const auto types = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_LIST);
-  types->charaData_ = wrestler;
-  const auto gear = quilmar::form::CharaInfo::Open(
-      wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
-  const std::vector<List> lists = {
-      {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 23},
-      {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
-      {"favourite combos", favourites, 0},
-      {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0},
-      {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0},
-      {"special training", MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING), 0},
-      {"item list",
-       quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler),
-       0},
-      {"instruct", instruct, 26},
-      {"one item", oneItem, 0},
-      {"how many", howMany, 0},
-      // A question's first button, 24 pixels inside its window; the grids' first cells, with
-      // their yellow frame round the chosen one.
-      {"question", SubForm::Make_dialog(String("?"), SubForm::BUTTONSTR_HAI_IIE, 0), 24},
-      {"use items", useItems, 24},
-      {"build grid", MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2), 23},
-      {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 29},
-      {"collection", MakeRef<SubForm>(SubForm::TYPE_COLLECTION), 23},
-      {"match entry", MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP), 24},
-      {"facilities", MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT), 0},
-      {"goods", MakeRef<SubForm>(SubForm::TYPE_MAGICPOT2_RECIPELIST), 0},
-      {"scouting", MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP), 0},
-      {"gear", gear, 0},
-      {"types", types, 0},
-  };
-  for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
-    hub->Push(screen);
-    for (int frame = 0; frame < 10; frame++) host.Step();
-    // A list seen for the first time opens with a word on it: read it away.
-    for (int frame = 0; frame < 600 && FormManagerBase::GetInstance()->GetTopForm() != screen;
-         frame++) {
-      if (frame % 10 == 0) {
-        pivra::morla::ui::Canvas::GetInstance()->KeyClick(pivra::morla::ui::Canvas::KEY_SELECT);
+  // In the upright window and in the others a player may give the game: the lists' places are
+  // the game's pixels, but the window's edges, the view's and the hand's fall on whole pixels of
+  // the screen at each scale.
+  for (const auto& [width, height] :
+       std::vector<std::pair<int, int>>{{480, 600}, {720, 900}, {1100, 620}, {1280, 720}}) {
+    machine.headlessWindow().Resize(width, height);
+    for (int frame = 0; frame < 3; frame++) host.Step();
+    const std::string shape = std::to_string(width) + "x" + std::to_string(height) + " ";
+    // The game's pixels are whole pixels of the screen.
+    const float scale =
+        std::round(static_cast<float>(width) /
+                   static_cast<float>(quilmar::surface::GameView::GetInstance()->GetGameWidth()));
+    const auto favourites = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2);
+    favourites->charaData_ = wrestler;
+    favourites->select_ = 0;
+    // A face's picture is wider than the face it shows: the roster's first picture is its face,
+    // 23 of the game's pixels inside the window's edge. The others are found among the pictures.
+    struct List {
+      std::string name;
+      Ref<SubForm> screen;
+      float firstPictureInside;
+      // Its rows leave the hand room inside the window's frame.
+      bool roomy = true;
+    };
+    // The first rival is known from the start; its first singles opponent is found here, as the
+    // opening talk finds him.
+    using quilmar::data::OrganizationData;
+    Ptr<OrganizationData> rival;
+    for (const auto& org : hub->organizationData_) {
+      if (rival || !org || org->state_ != OrganizationData::STATE_FINDED || org->Is_userData()) {
+        continue;
       }
-      host.Step();
+      for (auto entry : org->belongCharaInfoList_) {
+        if (rival || entry[OrganizationData::BELONGCHARAINFO_IDX_MATCHFORMAT] != 1) continue;
+        entry[OrganizationData::BELONGCHARAINFO_IDX_FIND_STATE] = 1;
+        rival = org;
+      }
     }
-    ASSERT_TRUE(FormManagerBase::GetInstance()->GetTopForm() == screen) << list;
-    test::DrawnTexts drawn;
-    for (int frame = 0; frame < 8; frame++) host.Step();
-    // Drawn at twice the size.
-    const auto* window = quilmar::main::WindowFrame::Last();
-    ASSERT_TRUE(window) << list;
-    const float windowLeft = static_cast<float>(window->left * 2);
-    int hands = 0;
-    for (const auto& [name, areas] : drawn.pictures) {
-      if (name.find("finger") == std::string::npos) continue;
-      for (const auto& hand : areas) {
-        hands++;
-        // The row's first picture: the leftmost small picture right of the hand's tip's column
-        // that stands level with the hand, in the window and not of its frame.
-        float first = firstPictureInside > 0 ? windowLeft + 2 * firstPictureInside : 1e9f;
-        for (const auto& [other, placed] : drawn.pictures) {
-          if (firstPictureInside > 0) break;
-          if (other.find("finger") != std::string::npos) continue;
-          if (other.find("window") != std::string::npos) continue;
-          for (const auto& area : placed) {
-            const bool level = area.top < hand.bottom - 4 && area.bottom > hand.top + 4;
-            const bool small = area.right - area.left <= 2 * 24 && area.bottom - area.top <= 2 * 24;
-            if (level && small && area.left > windowLeft + 2 * 6 && area.right > hand.left) {
-              first = std::min(first, area.left);
+    ASSERT_TRUE(rival);
+    // Instruct's first button, whose plate is no small picture, stands 26 pixels inside its window.
+    const auto instruct = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_DIRECT);
+    instruct->charaData_ = wrestler;
+    // The food shop's one item, and the older quantity window, over the town.
+    Ptr<quilmar::data::ItemData> food;
+    for (const auto& item : hub->itemData_) {
+      if (!food && item) food = item;
+    }
+    ASSERT_TRUE(food);
+    const auto oneItem = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2, 1);
+    oneItem->itemData_ = food;
+    oneItem->select_ = 0;
+    const auto howMany = quilmar::form::Shop::OpenQuantity(food, 0, nullptr);
+    const auto useItems = quilmar::form::Shop::OpenQuantity(
+        food, quilmar::form::Shop::PROCTYPE_ITEMSELECT2_USEITEM, wrestler);
+    useItems->select_ = 1;
+    const auto types = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_LIST);
+    types->charaData_ = wrestler;
+    const auto gear = quilmar::form::CharaInfo::Open(
+        wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
+    const std::vector<List> lists = {
+        {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 23},
+        {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
+        {"favourite combos", favourites, 0},
+        {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0},
+        {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0},
+        {"special training", MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING), 0},
+        {"item list",
+         quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM,
+                                       wrestler),
+         0},
+        {"instruct", instruct, 26},
+        {"one item", oneItem, 0},
+        {"how many", howMany, 0},
+        // A question's first button, 24 pixels inside its window; the grids' first cells, with
+        // their yellow frame round the chosen one.
+        {"question", SubForm::Make_dialog(String("?"), SubForm::BUTTONSTR_HAI_IIE, 0), 24},
+        {"use items", useItems, 24},
+        {"build grid", MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2), 23},
+        {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 29},
+        {"collection", MakeRef<SubForm>(SubForm::TYPE_COLLECTION), 23},
+        {"match entry", MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP), 27},
+        {"facilities", MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT), 0},
+        {"goods", MakeRef<SubForm>(SubForm::TYPE_MAGICPOT2_RECIPELIST), 0},
+        {"scouting", MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP), 0},
+        {"gear", gear, 0},
+        {"types", types, 0},
+    };
+    for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
+      ASSERT_TRUE(OpenOverTheTown(screen)) << shape << list;
+      test::DrawnTexts drawn;
+      for (int frame = 0; frame < 8; frame++) host.Step();
+      const auto* window = quilmar::main::WindowFrame::Last();
+      ASSERT_TRUE(window) << shape << list;
+      const float windowLeft = static_cast<float>(window->left) * scale;
+      int hands = 0;
+      for (const auto& [name, areas] : drawn.pictures) {
+        if (name.find("finger") == std::string::npos) continue;
+        for (const auto& hand : areas) {
+          hands++;
+          // The row's first picture: the leftmost small picture right of the hand's tip's column
+          // that stands level with the hand, in the window and not of its frame.
+          float first = firstPictureInside > 0 ? windowLeft + scale * firstPictureInside : 1e9f;
+          for (const auto& [other, placed] : drawn.pictures) {
+            if (firstPictureInside > 0) break;
+            if (other.find("finger") != std::string::npos) continue;
+            if (other.find("window") != std::string::npos) continue;
+            for (const auto& area : placed) {
+              const bool level = area.top < hand.bottom - 4 && area.bottom > hand.top + 4;
+              const bool small =
+                  area.right - area.left <= scale * 24 && area.bottom - area.top <= scale * 24;
+              if (level && small && area.left > windowLeft + scale * 6 && area.right > hand.left) {
+                first = std::min(first, area.left);
+              }
             }
           }
-        }
-        ASSERT_LT(first, 1e9f) << list << ": no picture in the row";
-        EXPECT_LE(hand.right, first) << list;
-        // Inside the window's frame, where the row leaves it room.
-        const float handWidth = hand.right - hand.left;
-        const float inside = windowLeft + 2.0f * static_cast<float>(window->frame);
-        // And clear of the first column inside the frame, where a list's box has its grey
-        // border and a window its frame's last line: on it, the cuff read as lying on the line.
-        EXPECT_GE(hand.left, roomy ? inside + 2 : std::min(inside, first - handWidth - 2 * 3))
-            << list;
-        // A question's hand keeps two pixels off the frame's inner line, and so do the quantity
-        // windows': flush with it, its cuff read as lying on the frame.
-        if (list == "question" || list == "how many" || list == "use items") {
-          EXPECT_GE(hand.left, inside + 2 * 2) << list;
+          ASSERT_LT(first, 1e9f) << shape << list << ": no picture in the row";
+          EXPECT_LE(hand.right, first) << shape << list;
+          // The quantity windows' icons fill their square to its edge, as the curry's plate does:
+          // there the hand's tip keeps two pixels from it at the forward step of its bob.
+          const bool count = list == "one item" || list == "how many";
+          if (count) {
+            EXPECT_LE(hand.right, first - scale * 2) << shape << list;
+          }
+          // Inside the window's frame, where the row leaves it room.
+          const float handWidth = hand.right - hand.left;
+          const float inside = windowLeft + scale * static_cast<float>(window->frame);
+          // And clear of the first column inside the frame, where a list's box has its grey
+          // border and a window its frame's last line: on it, the cuff read as lying on the line.
+          EXPECT_GE(hand.left,
+                    roomy ? inside + scale : std::min(inside, first - handWidth - scale * 3))
+              << shape << list;
+          // A question's hand keeps two pixels off the frame's inner line, and so do the quantity
+          // windows': flush with it, its cuff read as lying on the frame.
+          if (list == "question" || list == "how many" || list == "use items" ||
+              list == "match entry") {
+            EXPECT_GE(hand.left, inside + scale * 2) << shape << list;
+          }
         }
       }
+      EXPECT_GT(hands, 0) << shape << list << ": no hand was drawn";
+      TakeLoggedErrors();
+      screen->Pop();
+      for (int frame = 0; frame < 3; frame++) host.Step();
     }
-    EXPECT_GT(hands, 0) << list << ": no hand was drawn";
-    TakeLoggedErrors();
-    screen->Pop();
-    for (int frame = 0; frame < 3; frame++) host.Step();
   }
 }
 
@@ -1062,8 +1111,8 @@ TEST_F(TownDrawingTest, TheNewGamesColourSwatchKeepsAGapFromItsArrow) {
 
 // In a view as narrow as the new game's window the hand that points at the chosen row shows
 // whole, off the view's edge, where it stood flush with it and read as cut in half, and inside the
-// window's frame; beside a row's right arrow it stays clear of the arrow. On every row of both
-// pages.
+// window's frame, clear of its inner line; beside a row's right arrow it stays clear of the arrow.
+// On every row of both pages.
 TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
   const auto promotion = OpenNewGame();
   ASSERT_TRUE(promotion);
@@ -1079,8 +1128,9 @@ TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
           << "type " << screen->type_ << ", row " << row;
       const auto* window = quilmar::main::WindowFrame::Last();
       ASSERT_TRUE(window);
-      // Inside the window's frame, whose right edge the view's edge is here.
-      const float inside = SCALE * static_cast<float>(window->right - window->frame);
+      // Inside the window's frame, whose right edge the view's edge is here, and two pixels clear
+      // of the frame's inner line: against it, the hand's outline read as running into the frame.
+      const float inside = SCALE * static_cast<float>(window->right - window->frame - 2);
       for (const auto& hand : drawn.pictures["finger_l.png"]) {
         EXPECT_LT(hand.right, VIEW_RIGHT) << "type " << screen->type_ << ", row " << row;
         EXPECT_LE(hand.right, inside) << "type " << screen->type_ << ", row " << row;

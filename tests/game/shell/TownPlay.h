@@ -287,6 +287,20 @@ class TownPlayTest : public MachineTest {
     TakeLoggedErrors();
     return texts.areas;
   }
+  // `screen` pushed over the town, with the word that a list seen for the first time opens with
+  // read away; whether it then stands on top.
+  bool OpenOverTheTown(const Ref<quilmar::form::SubForm>& screen) {
+    hub->Push(screen);
+    for (int frame = 0; frame < 10; frame++) host.Step();
+    for (int frame = 0; frame < 600 && FormManagerBase::GetInstance()->GetTopForm() != screen;
+         frame++) {
+      if (frame % 10 == 0) {
+        pivra::morla::ui::Canvas::GetInstance()->KeyClick(pivra::morla::ui::Canvas::KEY_SELECT);
+      }
+      host.Step();
+    }
+    return FormManagerBase::GetInstance()->GetTopForm() == screen;
+  }
   // Pushes the window of `type` over the town, lets `frames` frames run and catches what the next
   // one draws. The catch listens on until the next call or the test's end.
   DrawnTexts& DrawnOnOpening(int type, int frames) {
