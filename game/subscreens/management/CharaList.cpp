@@ -523,13 +523,16 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
         // Salary, popularity and tournaments won: each heading stands centred over its own
         // column, and the figures are centred under it. The last counts titles, not money: its
         // word says so where the language would read it as the fight money taken. The three share
-        // one size, the largest at which each fits its column.
+        // one size, the largest at which each fits its column. The columns meet, so each heading
+        // keeps off both ends of its own: two that filled theirs stood a space apart and read as
+        // one phrase ("Salary/mo Popularity").
         const String salary = f.LT("給料/月"), popular = f.LT("人気"),
                      won = f.LT_sense("獲得", "選手一覧");
+        constexpr int HEADING_ROOM = MONEY_COLUMN_W - 8;
         const int size = std::min(
-            {SubForm::Get_strFitLen_fontSize(g, salary, 10, MONEY_COLUMN_W, 7),
-             SubForm::Get_strFitLen_fontSize(g, popular, 10, MONEY_COLUMN_W, 7),
-             SubForm::Get_strFitLen_fontSize(g, won, 10, MONEY_COLUMN_W - TROPHY_ICON_ROOM, 7)});
+            {SubForm::Get_strFitLen_fontSize(g, salary, 10, HEADING_ROOM, 7),
+             SubForm::Get_strFitLen_fontSize(g, popular, 10, HEADING_ROOM, 7),
+             SubForm::Get_strFitLen_fontSize(g, won, 10, HEADING_ROOM - TROPHY_ICON_ROOM, 7)});
         const int rise = (10 - size) / 2;
         SubForm::DrawString_colorAndFontSize(g, salary, SALARY_CENTRE, 50 + rise,
                                              AppData::COLOR_YELLOW_BACKRED, size,

@@ -785,6 +785,26 @@ TEST_F(TownLookTest, TheRostersTrophyColumnIsHeadedAsTitles) {
   EXPECT_FALSE(areas.contains("Earned"));
 }
 
+// The headings of the roster's last page read as three words, not as one phrase: between two of
+// them stands more than a space, half the letters' height at least.
+TEST_F(TownLookTest, TheRostersLastPageHeadingsStandApart) {
+  StartGame();
+  Settle();
+  const auto roster = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(roster);
+  host.Step();
+  roster->page_ = 4;
+  const Areas areas = TextsAfter(5);
+  const std::string headings[] = {"Salary/mo", "Popularity", "Titles"};
+  for (const std::string& heading : headings) ASSERT_TRUE(areas.contains(heading)) << heading;
+  for (int i = 0; i + 1 < 3; i++) {
+    const auto& left = areas.at(headings[i]);
+    const auto& right = areas.at(headings[i + 1]);
+    EXPECT_GE(right.left - left.right, 0.5f * (left.bottom - left.top))
+        << headings[i] << " runs into " << headings[i + 1];
+  }
+}
+
 // Every rank mark of the roster's figures page is seen, left of the scroll bar, and stands against
 // the first figure of its own value, further from the value before: it is read as that value's
 // rank whether either value has two figures or three. The figures are found by their ink outline.
