@@ -237,6 +237,11 @@ void GameForm::Keep_balloonsOffBuild() {
 }
 
 void GameForm::Draw_buildSideLine(Graphics& g) {
+  // Only while the player picks a facility that stands, to remove or to move it: while placing,
+  // the marks of the new one's cells keep under whatever stands in front of them.
+  const int mode = data::TenantData::tenantBuildMode;
+  if (mode != data::TenantData::TBMODE_D_TENANT && mode != data::TenantData::TBMODE_M_TENANT1)
+    return;
   const int objId = udat_->paramI_[game::UserData::PARAMI_SIDELINE_TENANTOBJID];
   if (objId < 0 || !game::Camera::GetInstance()->Check_drawCursor2()) return;
   Ref<game::Tenant> chosen;
