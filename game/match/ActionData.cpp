@@ -107,11 +107,15 @@ void ActionData::ChangeState(int nextState) {
   stateCnt_ = 0;
 }
 
-void ActionData::Setting() {
-  // A reload of the tables binds anew: no row of the old table may stay named.
+void ActionData::Forget_namedRows() {
 #define QUILMAR_ACTION_ROW_CLEAR(key, name) data_##name = nullptr;
   QUILMAR_ACTION_ROWS(QUILMAR_ACTION_ROW_CLEAR)
 #undef QUILMAR_ACTION_ROW_CLEAR
+}
+
+void ActionData::Setting() {
+  // A reload of the tables binds anew: no row of the old table may stay named.
+  Forget_namedRows();
   for (const Ref<ActionData>& row : main::AppData::GetInstance()->actionData_) {
     switch (row->workSetDataId_) {
 #define QUILMAR_ACTION_ROW_BIND(key, name) \

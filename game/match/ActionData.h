@@ -92,6 +92,8 @@ class ActionData : public BaseData {
   void Init();
   // Binds the named rows, then builds the move tree.
   static void Setting();
+  // No row stays named: those of a table let go would point at nothing.
+  static void Forget_namedRows();
   static void Set_actionRootList();
   void ChangeState(int nextState);
   bool IsSpProc(int bits) const { return (spProcType_ & bits) != 0; }

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/foundation/config/Config.h"
@@ -22,7 +21,6 @@
 namespace quilmar::surface {
 
 using pivra::morla::form::FormManagerBase;
-using pivra::morla::ui::Canvas;
 using pivra::morla::ui::IApplication;
 using pivra::morla::util::Log;
 
@@ -96,11 +94,8 @@ Ptr<pivra::morla::ui::Image> PieceImage(int imgId) {
 }  // namespace
 
 GameView::GameView() {
-  app_ = IApplication::GetCurrentApp();
-  canvas_ = Canvas::GetInstance();
   effMan_ = TouchEffectManager::GetInstance();
-  formMan_ = FormManagerBase::GetInstance();
-  if (app_) SetScaleRatio(app_->GetScaleRatio(false));
+  if (const auto app = IApplication::GetCurrentApp()) SetScaleRatio(app->GetScaleRatio(false));
   SetScrollComponent(ID_SCROLLBG,
                      {ID_VSCROLLBAR, ID_VSCROLLBAR2, ID_VSCROLLBAR3, ID_VSCROLLBAR_2LINE,
                       ID_VSCROLLBAR_3LINE, ID_VSCROLLBAR_4LINE, ID_VSCROLLBAR_6LINE});
@@ -205,12 +200,11 @@ GameView::Component GameView::AddTouch(Graphics& g, int id, int x, int y,
 
 GameView::Component GameView::_addTouch(Graphics* g, int id, int x, int y, int w, int h, int value,
                                         Option opt) {
-  if (!formMan_) formMan_ = FormManagerBase::GetInstance();
   if (id == ID_DLGCMD) Ensure(opt)->flag |= TouchOption::FLAG_SAME_ID;
   if (g) DrawKindDecorations(*g, id, x, y, w, h, value, opt);
-  if (formMan_) {
-    const auto current = formMan_->GetCurrentForm();
-    const auto top = formMan_->GetTopForm();
+  if (const auto forms = FormManagerBase::GetInstance()) {
+    const auto current = forms->GetCurrentForm();
+    const auto top = forms->GetTopForm();
     if (current != top && !(IsMenuSubForm(current) && IsMenuSubForm(top))) return nullptr;
   }
   if (opt && opt->Check(TouchOption::FLAG_CANCEL_COMPONENT)) return nullptr;
@@ -335,7 +329,8 @@ GameView::Component GameView::RegisterRegion(Graphics* g, int id, int x, int y, 
   const int mB = ownMargin ? opt->margin[3] : row[TPARAM_BOTTOM];
   int left = x - mL, top = y - mT, right = x + w + mR, bottom = y + h + mB;
 
-  if (id == ID_MAINMENU && formMan_ && formMan_->GetCurrentForm() != formMan_->GetTopForm()) {
+  const auto forms = FormManagerBase::GetInstance();
+  if (id == ID_MAINMENU && forms && forms->GetCurrentForm() != forms->GetTopForm()) {
     right = x + w;
   }
   if (id == ID_SUBMENU && HasRegion(ID_MAINMENU)) left = x;
@@ -601,7 +596,7 @@ void GameView::PaintMarker(Graphics& g, const Array<int>& entry) {
 // ---- Drawing
 
 void GameView::Draw(Graphics& g) {
-  if (!formMan_) formMan_ = FormManagerBase::GetInstance();
+  const auto forms = FormManagerBase::GetInstance();
   const pivra::morla::ui::Font font = g.GetFont();
   {
     Finally restore([&] {
@@ -613,11 +608,10 @@ void GameView::Draw(Graphics& g) {
     g.SetRenderRect(GetX(), GetY(), GetWidth(), GetHeight());
     g.Scale(GetScaleRatio());
     g.SetFont(font_);
-    if (formMan_) formMan_->Draw(g);
+    if (forms) forms->Draw(g);
   }
   const auto pad = GamePad::GetInstance();
-  if (formMan_ && !formMan_->IsPause() && pad && !pad->hide_ && pad->visibleTouchRange_ &&
-      IsTouch()) {
+  if (forms && !forms->IsPause() && pad && !pad->hide_ && pad->visibleTouchRange_ && IsTouch()) {
     const auto& last = Last();
     g.DrawLine(GetX(), last.y, GetX() + GetWidth(), last.y, 1, 0xFFFF0000);
     g.DrawLine(last.x, GetY(), last.x, GetY() + GetHeight(), 1, 0xFFFF0000);

@@ -258,10 +258,9 @@ class GameView : public pivra::morla::surface::SurfaceBase {
   // The first bound key of the region's option, else defaultKey.
   static int GetKey(const TouchComponent& c, int defaultKey);
 
-  Ptr<pivra::morla::ui::IApplication> app_;
-  Ptr<pivra::morla::ui::Canvas> canvas_;
+  // The window stack, the canvas and the application are read anew where they are needed: the
+  // view outlives a stack or a canvas that a restart lets go.
   Ptr<TouchEffectManager> effMan_;
-  Ptr<pivra::morla::form::FormManagerBase> formMan_;
   pivra::morla::ui::Font font_;
   int64_t markComponentKey_ = -1;
   int markComponentFrame_ = 0;

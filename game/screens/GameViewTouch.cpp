@@ -14,6 +14,7 @@
 namespace quilmar::surface {
 
 using pivra::morla::form::FormManagerBase;
+using pivra::morla::ui::Canvas;
 
 namespace {
 
@@ -46,9 +47,8 @@ Ptr<form::SubForm> MainMenuForm() {
 }  // namespace
 
 void GameView::OnTouchEvent(TouchEvent& e) {
-  if (!formMan_) formMan_ = FormManagerBase::GetInstance();
-  if (formMan_) {
-    if (const auto top = formMan_->GetTopForm()) {
+  if (const auto forms = FormManagerBase::GetInstance()) {
+    if (const auto top = forms->GetTopForm()) {
       auto* game = dynamic_cast<form::MyFormBase*>(top.get());
       if (game && !game->OnTouchEvent(e)) return;
     }
@@ -105,7 +105,8 @@ int GameView::GetKey(const TouchComponent& c, int defaultKey) {
 }
 
 void GameView::OnTouchTitleMenu(int type, int v, TouchEvent& e) {
-  if (type == TouchEvent::TYPE_UP) canvas_->KeyClick(GetKey(*e.component, SELECT_KEY));
+  if (type == TouchEvent::TYPE_UP)
+    Canvas::GetInstance()->KeyClick(GetKey(*e.component, SELECT_KEY));
   if (type == TouchEvent::TYPE_ENTER) Set(VALUE_SELMENU, v, e.component.get());
 }
 
@@ -139,7 +140,7 @@ void GameView::Confirm(int type, int v, TouchEvent& e) {
     }
     framesSinceMarkerAct_ = 0;
   }
-  canvas_->KeyClick(GetKey(c, SELECT_KEY));
+  Canvas::GetInstance()->KeyClick(GetKey(c, SELECT_KEY));
 }
 
 // Whether the field a value writes already holds it.
@@ -163,13 +164,13 @@ void GameView::OnTouchKeyClick(int type, int v, TouchEvent& e) {
   if (type != TouchEvent::TYPE_CLICK) return;
   const int w = KeyWord(v);
   if (High16(w) != 0) return Set(w, e.component.get());
-  canvas_->KeyClick(GetKey(*e.component, KeyBit(w)));
+  Canvas::GetInstance()->KeyClick(GetKey(*e.component, KeyBit(w)));
 }
 
 void GameView::OnTouchKeyClick2(int type, int v, TouchEvent& e) {
   if (type != TouchEvent::TYPE_CLICK) return;
   const int w = KeyWord(v);
-  if (High16(w) == 0) canvas_->KeyClick(GetKey(*e.component, KeyBit(w)));
+  if (High16(w) == 0) Canvas::GetInstance()->KeyClick(GetKey(*e.component, KeyBit(w)));
   Set(w, e.component.get());
 }
 
@@ -177,9 +178,9 @@ void GameView::OnTouchKeyPress(int type, int v, TouchEvent& e) {
   const int w = KeyWord(v);
   if (type == TouchEvent::TYPE_DOWN || type == TouchEvent::TYPE_ON) {
     if (High16(w) != 0) return Set(w, e.component.get());
-    canvas_->KeyDown(GetKey(*e.component, KeyBit(w)), false);
+    Canvas::GetInstance()->KeyDown(GetKey(*e.component, KeyBit(w)), false);
   } else if ((type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) && High16(w) == 0) {
-    canvas_->KeyUp(GetKey(*e.component, KeyBit(w)));
+    Canvas::GetInstance()->KeyUp(GetKey(*e.component, KeyBit(w)));
   }
 }
 
@@ -187,28 +188,28 @@ void GameView::OnTouchKeyDown(int type, int v, TouchEvent& e) {
   if (type != TouchEvent::TYPE_DOWN) return;
   const int w = KeyWord(v);
   if (High16(w) != 0) return Set(w, e.component.get());
-  canvas_->KeyDown(GetKey(*e.component, KeyBit(w)), true);
+  Canvas::GetInstance()->KeyDown(GetKey(*e.component, KeyBit(w)), true);
 }
 
 void GameView::OnTouchKeyUp(int type, int v, TouchEvent& e) {
   if (type != TouchEvent::TYPE_UP) return;
   const int w = KeyWord(v);
   if (High16(w) != 0) return Set(w, e.component.get());
-  canvas_->KeyDown(GetKey(*e.component, KeyBit(w)), true);
+  Canvas::GetInstance()->KeyDown(GetKey(*e.component, KeyBit(w)), true);
 }
 
 void GameView::OnTouchMainMenu(int type, int v, TouchEvent& e) {
   if (type != TouchEvent::TYPE_UP && type != TouchEvent::TYPE_ENTER) return;
   if (!GetComponentId(ID_SUBMENU)) {
     Set(v, e.component.get());
-    if (type == TouchEvent::TYPE_UP) canvas_->KeyClick(SELECT_KEY);
+    if (type == TouchEvent::TYPE_UP) Canvas::GetInstance()->KeyClick(SELECT_KEY);
     return;
   }
   // A sub-menu's region with no main menu under it has nothing to switch.
   const Ptr<form::SubForm> menu = MainMenuForm();
   if (!menu) return;
   if (menu->GetTouchValue(v & ~0xFFFF, 0) == (v & 0xFFFF)) return;
-  formMan_->Pop();
+  FormManagerBase::GetInstance()->Pop();
   Set(*menu, v, e.component.get());
   // Closing the sub-menu ends the press, so the tab acts now: a click on a tab opens it whether or
   // not another tab's sub-menu stood open, and a slide along the tabs switches sub-menus.
@@ -218,7 +219,8 @@ void GameView::OnTouchMainMenu(int type, int v, TouchEvent& e) {
 void GameView::OnTouchSubMenu(int type, int v, TouchEvent& e) {
   if (type != TouchEvent::TYPE_UP && type != TouchEvent::TYPE_ENTER) return;
   Set(v, e.component.get());
-  if (type == TouchEvent::TYPE_UP) canvas_->KeyClick(GetKey(*e.component, SELECT_KEY));
+  if (type == TouchEvent::TYPE_UP)
+    Canvas::GetInstance()->KeyClick(GetKey(*e.component, SELECT_KEY));
 }
 
 void GameView::OnTouchVScrollBar(int type, int v, TouchEvent& e) {
@@ -312,12 +314,12 @@ void GameView::OnTouchDlgPage_arrow(int type, int v, TouchEvent& e) {
   const TouchComponent& c = *e.component;
   if (type == TouchEvent::TYPE_ON) {
     Set(v, &c);
-    canvas_->KeyClick(KeyBit(v));
+    Canvas::GetInstance()->KeyClick(KeyBit(v));
     return;
   }
   if (type != TouchEvent::TYPE_CLICK) return;
   Set(v, &c);
-  canvas_->KeyClick(KeyBit(v));
+  Canvas::GetInstance()->KeyClick(KeyBit(v));
   const auto effect = [&](const ArrowEffect& a) {
     if (c.paintX == TouchComponent::NOT_PAINTED) return;
     if (const Ptr<TouchEffect> fx =
@@ -345,11 +347,11 @@ void GameView::OnTouchDlgPage(int type, int v, TouchEvent& e) {
   const TouchComponent& c = *e.component;
   const int k = KeyBit(v);
   if (type == TouchEvent::TYPE_LOST || type == TouchEvent::TYPE_CANCEL) {
-    canvas_->KeyUp(GetKey(c, k));
+    Canvas::GetInstance()->KeyUp(GetKey(c, k));
     return;
   }
   if (type != TouchEvent::TYPE_DOWN) return;
-  canvas_->KeyDown(GetKey(c, k), true);
+  Canvas::GetInstance()->KeyDown(GetKey(c, k), true);
   if (c.paintX == TouchComponent::NOT_PAINTED) return;
   ArrowEffect a{TEX_LEFT_ARW, 0, 0};
   switch (c.paintFrame) {

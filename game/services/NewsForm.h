@@ -21,6 +21,7 @@ class NewsForm final : public quilmar::form::MyFormBase {
   static inline const String LIST_FILE = "news.bin";
 
   static Ref<NewsForm> GetInstance();
+  static void ReleaseInstance() { news = nullptr; }
   String GetTypeName() const override { return "NewsForm"; }
   String ToString() const override { return "NewsForm"; }
   bool Init() override { return MyFormBase::Init(); }

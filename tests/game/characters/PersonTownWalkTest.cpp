@@ -45,6 +45,10 @@ class PersonTownWalkTest : public test::MachineTest {
     for (int i = 0; i < hub->charaList_.Size(); i++) hub->charaList_[i]->Dispose();
     UserData::GetInstance()->tenantList_.Clear();
     Map::ReleaseGrid();
+    // The shipped town's size and doors go with it.
+    Map::MAPCHIP_WNUM = 0;
+    Map::MAPCHIP_HNUM = 0;
+    Map::autoDoorList_.Clear();
     AppData::SetInstance(nullptr);
   }
 

@@ -70,6 +70,8 @@ class RowsTest : public MachineTest {
   void MakeMoves() {
     const int types[] = {1, 2, 4, 1, 0};
     const int bits[] = {0, 0, 128, 1024 | 512, 0};
+    // The moves that an earlier hub's rows named are gone with that hub.
+    quilmar::data::ActionData::Forget_namedRows();
     hub.actionData_ = decltype(hub.actionData_)(5);
     for (int i = 0; i < 5; i++) {
       auto move = MakeRef<quilmar::data::ActionData>();

@@ -175,7 +175,14 @@ class GamePadSideViewTest : public test::GlTest {
     return changed;
   }
 
-  ~GamePadSideViewTest() override { AppData::SetInstance(nullptr); }
+  // The pad and the view are the program's own: the next test, which may start a game, makes
+  // them anew with its canvas and forms.
+  ~GamePadSideViewTest() override {
+    GamePad::ReleaseInstance();
+    quilmar::surface::GameView::ReleaseInstance();
+    quilmar::form::FormManager::ReleaseInstance();
+    AppData::SetInstance(nullptr);
+  }
 
   Ref<GamePad> pad_;
 };

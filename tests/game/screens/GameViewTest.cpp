@@ -49,6 +49,11 @@ class GameViewTest : public test::MachineTest {
     view->SetScaleRatio(100);
     view->SetRegistTouch(true);
   }
+  // The view and the stack are the program's own: the next test makes them anew.
+  ~GameViewTest() override {
+    GameView::ReleaseInstance();
+    FormManager::ReleaseInstance();
+  }
 
   Ref<TouchComponent> Region(int id, int value, Ref<TouchOption> option = nullptr) {
     const auto c = MakeRef<TouchComponent>();
@@ -218,6 +223,30 @@ TEST_F(GameViewTest, AMainMenuTouchWithoutAMainMenuBeneathChangesNothing) {
   EXPECT_EQ(forms->GetTopForm().get(), screen.get());
   EXPECT_EQ(screen->values.count(GameView::VALUE_SELECT), 0u);
   EXPECT_EQ(Clicked(), 0);
+}
+
+// The view lives on while the program lets its window stack or its canvas go and makes them anew
+// (a test, a restart): a touch then goes to the top window of the stack that stands now, and a
+// key it clicks reaches the canvas that stands now.
+TEST_F(GameViewTest, ATouchReachesTheStackAndTheCanvasThatStandNow) {
+  const auto row = Region(GameView::ID_DLGSEL, GameView::VALUE_SELECT | 3);
+  Send(row, TouchEvent::TYPE_ENTER);
+  ASSERT_EQ(screen->values[GameView::VALUE_SELECT], 3);
+
+  {
+    FormManager later;
+    const auto top = MakeRef<Board>();
+    later.Push(top);
+    Send(row, TouchEvent::TYPE_ENTER);
+    EXPECT_EQ(top->seen, std::vector<int>{TouchEvent::TYPE_ENTER});
+    EXPECT_EQ(screen->seen.size(), 1u) << "the touch went to a stack that no longer stands";
+  }
+  pivra::morla::form::FormManagerBase::instance_ = forms;  // the fixture's stack stands again
+
+  Canvas::Shutdown();
+  Clicked();
+  Send(Region(GameView::ID_KEYCLICK, 0), TouchEvent::TYPE_CLICK);
+  EXPECT_EQ(Clicked(), Canvas::KEY_SELECT);
 }
 
 }  // namespace

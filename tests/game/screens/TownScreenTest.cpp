@@ -567,9 +567,15 @@ class BuildTouchTest : public TownScreenTest {
     town->scale_ = 100;
     town->state_ = GameForm::STATE_BUILD;
     // The visible part of the town, as drawing sets it; the cursor keeps within it.
-    quilmar::surface::GameView::GetInstance()->SetSize(240, 280);
+    const auto view = quilmar::surface::GameView::GetInstance();
+    view->SetSize(240, 280);
     GameForm::GAME_VIEW_W = town->GetGameWidth();
     GameForm::GAME_VIEW_H = town->GetGameHeight();
+    GameForm::VIEW_W = view->GetGameWidth() - GameForm::VIEW_X;
+    GameForm::VIEW_H = view->GetGameHeight() - GameForm::VIEW_Y;
+    // The town stands on top and has drawn no frame: no panel of an earlier screen is in the way.
+    quilmar::game::BalloonRoom::BeginCovers(quilmar::game::BalloonRoom::SCENE_TOWN, true,
+                                            view->GetGameWidth(), view->GetGameHeight());
     AppData::canvas_ = pivra::morla::ui::Canvas::GetInstance();
     GameForm::Setting();
     quilmar::form::FormManager::GetInstance()->ChangeCurrentForm(town);

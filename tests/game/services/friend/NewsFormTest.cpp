@@ -31,7 +31,11 @@ class NewsFormTest : public test::OnlineMachine {
     machine.settings().Set("news.url", "http://news.test/");
     PivraService::GetInstance()->Init(127, "", "svc.test", nullptr, PivraBase::NETLEVEL_LOW);
   }
-  ~NewsFormTest() override { PivraBase::SetOfflineMode(false); }
+  // The news is the program's own: the next test starts with none fetched.
+  ~NewsFormTest() override {
+    NewsForm::ReleaseInstance();
+    PivraBase::SetOfflineMode(false);
+  }
 
   static bool Cached(const String& name) {
     return Storage::Exists(Storage::MEDIA_DATAFOLDER, "news/" + name);
