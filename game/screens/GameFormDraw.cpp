@@ -280,8 +280,13 @@ void GameForm::Draw_main(Graphics& g) {
                               std::min(udat_->Get_btmBarAy(4), udat_->Get_btmBarRestAy()));
   }
   // A window opened over the town, such as the main menu, would stand over part of the banner;
-  // the banner shows only while nothing covers the town.
-  if (Is_topForm()) udat_->Draw_bonusReport(g);
+  // the banner shows only while nothing covers the town. Under the framework's quit question the
+  // town stands still over the picture drawn as it comes: a banner caught sliding in or out stood
+  // frozen there, cut by the view's edge. It waits behind the question and slides on after it; one
+  // at rest stands whole and keeps its place.
+  const auto forms = pivra::morla::form::FormManagerBase::GetInstance();
+  const bool asking = forms && forms->CheckShowTerminationDialog();
+  if (Is_topForm() && !(asking && udat_->Is_bonusReportSliding())) udat_->Draw_bonusReport(g);
 }
 
 // The strip that names a facility chosen on the map is its way in for a mouse: a tap on it acts

@@ -77,6 +77,13 @@ void UserData::Update_bonusReport() {
   bonusReportList_.RemoveElementAt(0);
 }
 
+bool UserData::Is_bonusReportSliding() const {
+  if (bonusReportList_.IsEmpty()) return false;
+  const int c = bonusReportList_[0][BONUSREPORT_IDX_CNT];
+  return c < BONUSREPORT_ANIMETIME[BONUSREPORT_ANIMEINDEX_FADEIN] ||
+         c >= BONUSREPORT_ANIMETIME[BONUSREPORT_ANIMEINDEX_EFFECT];
+}
+
 void UserData::Draw_bonusReport(Graphics& g) {
   if (TEST_PHOTO_MODE || bonusReportList_.IsEmpty()) return;
   const Array<int> head = bonusReportList_[0];

@@ -503,6 +503,9 @@ class UserData : public UserDataParams, public UserDataConstants {
   void Regist_bonusReport(int type, int dataId, const Array<int>& paramsAry);
   void Update_bonusReport();
   void Draw_bonusReport(Graphics& g);
+  // Whether the banner of the head report is sliding in or out, its rest not yet or no longer
+  // reached.
+  bool Is_bonusReportSliding() const;
   bool Is_exist_bonusReportType(int type);
   void Add_asEventNum(int add) { paramI_[PARAMI_ASEVENTNUM] += add; }
   void Set_asEventNum(int value) { paramI_[PARAMI_ASEVENTNUM] = value; }

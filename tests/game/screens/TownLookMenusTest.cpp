@@ -43,6 +43,7 @@ using quilmar::form::Menus;
 using quilmar::form::SubForm;
 using quilmar::form::TypeLearn;
 using quilmar::game::UserData;
+using quilmar::main::AppData;
 using test::ShapedLookTest;
 using test::TownLookJaTest;
 using test::TownLookTest;
@@ -840,6 +841,64 @@ TEST_F(TownLookTest, TheScoutingListsMarksStayInTheirRowsAndEachFaceStandsOverTh
   machine.headlessWindow().Resize(480, 600);
   Settle();
 }
+
+// A "Type learned!" card slides in at the town's corner. An Escape in the town meanwhile asks
+// whether to quit, and the town stands still under the question: the card, caught halfway in, stood
+// frozen and cut by the view's edge ("ype learned!"). It waits behind the question rather than
+// show cut, and a card that stands whole keeps its place under it; after No it goes on.
+class QuitOverTheCardLookTest : public ShapedLookTest {};
+
+TEST_P(QuitOverTheCardLookTest,
+       AnEscapeAsATypeLearnedCardSlidesInLeavesNoHalfCardUnderTheQuestion) {
+  StartInShape();
+  const auto state = UserData::GetInstance();
+  const auto forms = pivra::morla::form::FormManagerBase::GetInstance();
+  const std::string card = SubForm::LT("タイプ習得！").Utf8();
+  const auto count = [&] {
+    return state->bonusReportList_.IsEmpty()
+               ? -1
+               : state->bonusReportList_[0][UserData::BONUSREPORT_IDX_CNT];
+  };
+  // The card slides in over its first 10 counts and stands whole from then until 70.
+  for (const int escapeAt : {3, 30}) {
+    SCOPED_TRACE("Escape at the card's count " + std::to_string(escapeAt));
+    Array<int> type(1);
+    type[0] = 1;
+    state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, hub->characterData_[0]->id_,
+                              type);
+    for (int frame = 0; frame < 200 && count() < escapeAt; frame++) host.Step();
+    ASSERT_EQ(count(), escapeAt);
+    EXPECT_TRUE(TextsAfter(0).contains(card)) << "the card is not drawn before the Escape";
+    machine.input().PostKey(platform::KeyCode::Escape, true);
+    // The question stands over the picture drawn as it comes, the frame after which it is asked.
+    bool asked = false, cardUnder = false;
+    for (int frame = 0; frame < 30 && !asked; frame++) {
+      if (frame == KEY_FRAMES) machine.input().PostKey(platform::KeyCode::Escape, false);
+      const Areas areas = TextsAfter(0);
+      if (!forms->CheckShowTerminationDialog()) continue;
+      asked = true;
+      cardUnder = areas.contains(card);
+      KeepShot("quit-over-card-" + std::to_string(escapeAt) + "-" + GetParam());
+    }
+    machine.input().PostKey(platform::KeyCode::Escape, false);
+    ASSERT_TRUE(asked) << "the Escape asked nothing";
+    const bool whole = escapeAt >= 10;
+    EXPECT_EQ(cardUnder, whole) << (whole ? "the whole card left the picture under the question"
+                                          : "the half card stands under the question");
+    // Declined, the question keeps the game, and the card goes on.
+    const int before = count();
+    for (int frame = 0; frame < 10; frame++) host.Step();
+    ASSERT_GT(forms->GetFormsNum(), 0) << "the question quit the game";
+    EXPECT_GT(count(), before) << "the card stands still after the question";
+    EXPECT_TRUE(TextsAfter(0).contains(card)) << "the card does not show again";
+    state->bonusReportList_.RemoveAllElements();
+    TakeLoggedErrors();
+    Settle();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, QuitOverTheCardLookTest,
+                         testing::Values("en-900", "ja", "en-1280"));
 
 }  // namespace
 
