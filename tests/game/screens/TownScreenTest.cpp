@@ -923,6 +923,9 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
     UserData::GetInstance()->Set_matchEntry_charaDataId(0, wrestler);
     const auto lineUp = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_MY_TOP);
     lineUp->value2_ = OrganizationData::MATCHFORMAT_SINGLE;
+    // The moves list, whose first row starts with its name, 24 pixels inside its window.
+    const auto moves = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
+    moves->charaData_ = wrestler;
     const std::vector<List> lists = {
         {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 23},
         {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
@@ -953,6 +956,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         {"line-up", lineUp, 0},
         {"line-up's roster", CharaList::OpenMatchEntry(0, OrganizationData::MATCHFORMAT_SINGLE),
          23},
+        {"moves", moves, 24},
     };
     for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
       ASSERT_TRUE(OpenOverTheTown(screen)) << shape << list;
