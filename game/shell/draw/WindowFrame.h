@@ -42,15 +42,21 @@ class WindowFrame {
   static void Finished() { drawing_ = false; }
   // The window that the screen being drawn has drawn, if it has.
   static const Area* Last() { return shown_ ? &last_ : nullptr; }
+  // The last list box the screen drew that holds (x, y), if any: a row's hand keeps off its grey
+  // border as off the window's frame.
+  static const Area* BoxAt(int x, int y) {
+    for (std::size_t i = boxCount_; i-- > 0;) {
+      if (boxes_[i].Holds(x, y)) return &boxes_[i];
+    }
+    return nullptr;
+  }
   // What a mark drawn round (x, y) keeps inside: the last box drawn that holds the point, else
   // the inside of the window's frame where the window holds it; false with neither.
   static bool ClipFor(int x, int y, Area& clip) {
     if (!drawing_) return false;
-    for (std::size_t i = boxCount_; i-- > 0;) {
-      if (boxes_[i].Holds(x, y)) {
-        clip = boxes_[i];
-        return true;
-      }
+    if (const Area* box = BoxAt(x, y)) {
+      clip = *box;
+      return true;
     }
     if (!shown_ || !last_.Holds(x, y)) return false;
     clip = {last_.left + last_.frame, last_.top, last_.right - last_.frame, last_.bottom, 0};

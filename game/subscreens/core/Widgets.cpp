@@ -167,7 +167,9 @@ namespace {
 // has its grey border and the frame its last line: there the cuff read as lying on the line. Where
 // the row leaves the hand no room for it, the bob is shorter; `floor` is that column's next, for
 // the hand's x. A hand asked to keep clear of the frame stands frameClear pixels further inside it
-// where the row leaves the room.
+// where the row leaves the room. A list's box that holds the row and stands further in than the
+// frame, as the shop's does inside its wood, takes the frame's place: the hand keeps off the box's
+// grey border in the same way.
 constexpr int FINGER_BOB = 2;
 constexpr int ROW_PICTURE_GAP = 6;
 constexpr int FINGER_FRAME_CLEAR = 2;
@@ -179,13 +181,37 @@ int FingerRightX(const Graphics& g, int x, int rowX, int rowY, int& floor, int f
   const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
   if (const main::WindowFrame::Area* window = main::WindowFrame::Last();
       window && window->Holds(ox + rowX, oy + rowY)) {
-    const int inside = window->left + window->frame + frameClear - ox + reach + FINGER_BOB;
-    floor = window->left + window->frame + 1 - ox + reach;
+    // The first column inside the frame, or the box's border where the box stands further in.
+    const int frameEdge = window->left + window->frame;
+    int edge = frameEdge;
+    if (const main::WindowFrame::Area* box = main::WindowFrame::BoxAt(ox + rowX, oy + rowY)) {
+      edge = std::max(edge, box->left);
+    }
+    const int inside = std::max(frameEdge + frameClear, edge) - ox + reach + FINGER_BOB;
+    floor = edge + 1 - ox + reach;
     // The hand's last column, its tip's shadow, is the sprite's: width - reach - 1 past x.
     const int clear = rowX + ROW_PICTURE_GAP - (sprite.W() - reach);
     x = std::max(x, std::min(inside, clear));
   }
   return std::max(x, std::max(view->GetBezellessSafeArea().Left - ox, 0) + reach + FINGER_BOB);
+}
+
+// The hand's drawing point in y: at a list's first or last row, where the hand reaches above or
+// below the row, it keeps a row of the box's white between it and the box's top or bottom border,
+// as it keeps a column between it and the left one, rather than lie on the border.
+constexpr int FINGER_BOX_CLEAR = 2;
+int FingerRightY(const Graphics& g, int y, int rowX, int rowY) {
+  const int ox = static_cast<int>(g.GetOriginX()), oy = static_cast<int>(g.GetOriginY());
+  const main::WindowFrame::Area* window = main::WindowFrame::Last();
+  if (!window || !window->Holds(ox + rowX, oy + rowY)) return y;
+  const main::WindowFrame::Area* box = main::WindowFrame::BoxAt(ox + rowX, oy + rowY);
+  if (!box) return y;
+  const auto sprite = Hub().resCom_->seb[SEB_FINGER_R]->GetSprite(0, 0);
+  const int top = box->top + FINGER_BOX_CLEAR - oy - sprite.Y();
+  const int bottom = box->bottom - FINGER_BOX_CLEAR - oy - sprite.Y() - sprite.H();
+  // A box too low for the hand leaves it where the row puts it.
+  if (top > bottom) return y;
+  return std::clamp(y, top, bottom);
 }
 
 }  // namespace
@@ -196,7 +222,7 @@ void SubFormWidgets::Draw_cursor(Graphics& g, int ox, int oy, int cnt, bool isRi
     int floor = std::numeric_limits<int>::min();
     const int x = FingerRightX(g, ox - 8, ox, oy, floor);
     if (floor != std::numeric_limits<int>::min() && x >= floor) out = std::min(out, x - floor);
-    Finger(g, SEB_FINGER_R, x - out, oy - 5);
+    Finger(g, SEB_FINGER_R, x - out, FingerRightY(g, oy - 5, ox, oy));
   } else {
     Finger(g, SEB_FINGER_L, ox - 3 + out, oy - 5);
   }
@@ -213,7 +239,7 @@ void SubFormWidgets::Draw_cursorClearOfFrame(Graphics& g, int ox, int oy, int cn
   int floor = std::numeric_limits<int>::min();
   const int x = FingerRightX(g, ox - 8, ox, oy, floor, FINGER_FRAME_CLEAR);
   if (floor != std::numeric_limits<int>::min() && x >= floor) out = std::min(out, x - floor);
-  Finger(g, SEB_FINGER_R, x - out, oy - 5);
+  Finger(g, SEB_FINGER_R, x - out, FingerRightY(g, oy - 5, ox, oy));
 }
 
 // ---- Bottom message strips and commands

@@ -154,7 +154,9 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
   UserData& state = State();
   const int format = FormatOf(f);
   hub.Draw_window_wrestling(g, 216, 176, f.LT("出場選手を選択"), 21, 0);
-  hub.Draw_box(g, 19, 72, 202, 85);
+  // The box reaches the frame, as the lists' boxes do, leaving the slot's hand a column of its
+  // white beside its grey border.
+  hub.Draw_box(g, 17, 72, 206, 85);
   // The header's blue and black stand on the cream plate of the booking screens, not on the
   // window's blue.
   DrawImg(g, hub.resWrestlingCom_, RESWRESTLINGCOM_IMG_BOOKING_WIDE_BAR, 21, 54);

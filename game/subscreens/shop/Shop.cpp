@@ -25,9 +25,10 @@ namespace {
 
 constexpr int SE_CHANGE = 6, SE_BOUGHT = 1;
 constexpr int ROWS = 6;
-// The list's item icons stand far enough into the row to leave the hand room inside the
-// wooden frame; the names follow them, up to four pixels before a two-figure count.
-constexpr int ICON_X = 33, NAME_ROOM = 76;
+// The list's item icons stand far enough into the row to leave the hand room inside the list's
+// box, which stands a little inside the wooden frame, clear of the box's grey border; the names
+// follow them, up to four pixels before a two-figure count.
+constexpr int ICON_X = 36, NAME_ROOM = 73;
 // How much of a sold-out row the white veil hides.
 constexpr int SOLD_OUT_VEIL_ALPHA = 170;
 constexpr int NUMBER_PLAIN = 3, COLOR_OK = 2, COLOR_SHORT = 6;
@@ -513,20 +514,17 @@ void Draw_type_shop_itemSelect2_old(SubForm& f, Graphics& g) {
     Text(g, f.LT("購入する個数を選択してください"), 120, 75, AppData::COLOR_BLUE, 10,
          Graphics::ANCHOR_CENTER, 190);
   }
-  g.SetColor(Rgb(115, 115, 115));
-  g.DrawRect(21, rowY - 5, 197, 22);
-  g.SetColor(AppData::COLOR_WHITE);
-  g.FillRect(22, rowY - 4, 196, 21);
+  hub.Draw_box(g, 21, rowY - 5, 198, 23);
   g.SetColor(Rgb(115, 115, 115));
   g.FillRect(21 + 107, rowY - 4, 1, 21);
-  // The row's icon stands far enough in that the hand pointing at the row keeps two pixels clear
-  // of the window frame's inner line at the outer step of its bob, and of the icon at the forward
-  // step; flush with the frame, its cuff read as lying on it. The name keeps two pixels before the
-  // divider.
-  constexpr int QUANTITY_ICON_X = 39;
+  // The row's icon stands far enough in that the hand pointing at the row keeps clear of the row
+  // box's grey border, which stands inside the window frame's inner line, at the outer step of its
+  // bob, and of the icon at the forward step; on the border, its cuff read as lying on it. The
+  // name keeps two pixels before the divider.
+  constexpr int QUANTITY_ICON_X = 41;
   item.Draw_icon(g, QUANTITY_ICON_X, rowY - 3, false, false);
   Text(g, item.Get_name(), QUANTITY_ICON_X + 18, rowY, AppData::COLOR_BLACK, 10,
-       Graphics::ANCHOR_LEFT, 69);
+       Graphics::ANCHOR_LEFT, 67);
   DrawCountRow(f, g, rowY, 140, 66, Count(f), Bound26(f), QUANTITY_ICON_X);
   if (useMode) {
     // As a question's buttons: the hand at the first stands inside the window's frame, clear of

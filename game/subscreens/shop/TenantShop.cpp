@@ -21,9 +21,10 @@ namespace {
 
 constexpr int ROWS = 4;
 constexpr int ROW_H = 33;
-// The rows stand far enough into the window to leave the hand room inside the wooden frame; the
-// picture cell gives up what they lose, and the name plate keeps its place.
-constexpr int ROW_X = 33, ROW_W = 177, CELL_W = 62;
+// The rows stand far enough into the list's box to leave the hand room clear of the box's grey
+// border, inside the wooden frame; the picture cell gives up what they lose, and the name plate
+// keeps its place.
+constexpr int ROW_X = 36, ROW_W = 174, CELL_W = 59;
 constexpr int NUMBER_OK = 2, NUMBER_SHORT = 6;
 constexpr int RECORD_SHOP = 3;
 // How far the facility's picture is raised in its cell, so that its base and most of its height

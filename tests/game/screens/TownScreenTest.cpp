@@ -924,6 +924,14 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
     types->charaData_ = wrestler;
     const auto gear = quilmar::form::CharaInfo::Open(
         wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
+    // The singles line-up, its slot held by the wrestler, whose face is the slot's first picture,
+    // and the roster it opens for the slot.
+    UserData::GetInstance()->Set_matchEntry_charaDataId(0, wrestler);
+    const auto lineUp = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_MY_TOP);
+    lineUp->value2_ = OrganizationData::MATCHFORMAT_SINGLE;
+    // The moves list, whose first row starts with its name, 24 pixels inside its window.
+    const auto moves = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
+    moves->charaData_ = wrestler;
     const std::vector<List> lists = {
         {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 23},
         {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
@@ -943,7 +951,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         {"question", SubForm::Make_dialog(String("?"), SubForm::BUTTONSTR_HAI_IIE, 0), 24},
         {"use items", useItems, 24},
         {"build grid", MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2), 23},
-        {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 29},
+        {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 32},
         {"collection", MakeRef<SubForm>(SubForm::TYPE_COLLECTION), 23},
         {"match entry", MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP), 27},
         {"facilities", MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT), 0},
@@ -951,6 +959,10 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         {"scouting", MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP), 0},
         {"gear", gear, 0},
         {"types", types, 0},
+        {"line-up", lineUp, 0},
+        {"line-up's roster", CharaList::OpenMatchEntry(0, OrganizationData::MATCHFORMAT_SINGLE),
+         23},
+        {"moves", moves, 24},
     };
     for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
       ASSERT_TRUE(OpenOverTheTown(screen)) << shape << list;
@@ -1001,6 +1013,21 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
           if (list == "question" || list == "how many" || list == "use items" ||
               list == "match entry") {
             EXPECT_GE(hand.left, inside + scale * 2) << shape << list;
+          }
+          // A list's box may stand further in than the frame, as the shop's and the line-up's
+          // do: the hand keeps off its grey border too, with a column of the box's white between
+          // them (the glove's first column is empty at both steps of its bob), and a row of white
+          // below the box's top border and above its bottom one at its first and last row.
+          const auto* box = quilmar::main::WindowFrame::BoxAt(
+              static_cast<int>((hand.left + hand.right) / 2 / scale),
+              static_cast<int>((hand.top + hand.bottom) / 2 / scale));
+          if (roomy && box) {
+            EXPECT_GE(hand.left, scale * static_cast<float>(box->left + 1))
+                << shape << list << ": on the box's left border";
+            EXPECT_GE(hand.top, scale * static_cast<float>(box->top + 2))
+                << shape << list << ": on the box's top border";
+            EXPECT_LE(hand.bottom, scale * static_cast<float>(box->bottom - 2))
+                << shape << list << ": on the box's bottom border";
           }
         }
       }
