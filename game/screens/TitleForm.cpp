@@ -64,11 +64,11 @@ constexpr int LOGO_HOP_PERIOD = 44;
 constexpr int LOGO_HOP[] = {0, 2, 3, 4, 5, 6, 6, 6, 5, 4, 3, 2};
 constexpr int SLOT_WINDOW_W = 216, SLOT_WINDOW_H = 175;
 // The left edge of a save slot row's icon, its frame included: far enough into the row that the
-// hand pointing at it stands inside the window's frame, SLOT_FRAME wide, SLOT_FRAME_CLEAR clear of
-// its inner line (flush with it, the hand's cuff read as lying on the frame), and clear of the
-// icon. What follows the icon stands SLOT_HAND_ROOM further right than it would beside the row's
-// edge.
-constexpr int SLOT_FRAME = 5, SLOT_FRAME_CLEAR = 2, SLOT_HAND_ROOM = 13,
+// hand pointing at it stands inside the row's grey border, SLOT_ROW_BORDER wide from SLOT_ROW_X,
+// with a column of the row's white between (flush with it, the hand's cuff read as lying on the
+// border), and clear of the icon. What follows the icon stands SLOT_HAND_ROOM further right than it
+// would beside the row's edge.
+constexpr int SLOT_ROW_X = 18, SLOT_ROW_BORDER = 2, SLOT_HAND_CLEAR = 1, SLOT_HAND_ROOM = 15,
               SLOT_ICON_X = 23 + SLOT_HAND_ROOM;
 constexpr int MENU_TEXT_W = 69;
 constexpr int TITLE_FRAME_MAX = 2147483646;
@@ -565,8 +565,8 @@ void TitleForm::DrawSlotRow(Graphics& g, int row, int y) {
       SystemInts()[(isAuto ? AppData::SYSSAVEI_AUTO1_DATE : AppData::SYSSAVEI_SAVE1_DATE) +
                    selectSave_];
   const bool selected = selectSaveType_ == row;
-  g.FillRect(18, y, 204, 44, FRAME_GREY);
-  g.FillRect(20, y + 2, 200, 40, selected ? ROW_SELECTED : WHITE);
+  g.FillRect(SLOT_ROW_X, y, 204, 44, FRAME_GREY);
+  g.FillRect(SLOT_ROW_X + SLOT_ROW_BORDER, y + 2, 200, 40, selected ? ROW_SELECTED : WHITE);
   if (!isAuto || date != -1) {
     GameView::AddTouch(g, GameView::ID_DLGSEL, 19, y + 1, 201, 41, GameView::VALUE_SELECT + row);
   }
@@ -577,13 +577,12 @@ void TitleForm::DrawSlotRow(Graphics& g, int row, int y) {
     g.DrawImage(apdat_->resCom_->GetImage(RESCOM_IMG_SLOT_ICONS).get(), SLOT_ICON_X + 3 + icon[0],
                 y + 13 + icon[1], icon[2], icon[3], icon[4], icon[5]);
     if (selected && IsTopForm(*this)) {
-      // The hand points at the row from inside the panel's frame, clear of the row's icon. Its
+      // The hand points at the row from inside the row's border, clear of the row's icon. Its
       // last column, the tip's shadow, is the sprite's, width - reach - 1 past its point.
       const auto finger = apdat_->resCom_->seb[RESCOM_SEB_FINGER_RIGHT]->GetSprite(0, 0);
       const int reach = -finger.X();
-      const int panelLeft = 120 - SLOT_WINDOW_W / 2;
       const int clearOfIcon = SLOT_ICON_X - (finger.W() - reach);
-      const int inside = panelLeft + SLOT_FRAME + SLOT_FRAME_CLEAR + reach;
+      const int inside = SLOT_ROW_X + SLOT_ROW_BORDER + SLOT_HAND_CLEAR + reach;
       apdat_->resCom_->DrawSeb(g, std::max(14, std::min(inside, clearOfIcon)), y + 22,
                                RESCOM_SEB_FINGER_RIGHT, frame_ / 4 % 2);
     }

@@ -740,8 +740,10 @@ void DrawCreateParams(SubForm& f, Graphics& g, bool carryOver) {
     GameView::AddTouch(g, GameView::ID_RECT, 141, y + 2, 87, 13,
                        GameView::VALUE_SELECT + NC_ID_P1 + k);
     if (selected) {
-      // The right arrow stands far enough in that the hand beside it keeps inside the frame.
-      constexpr int LEFT = 149, RIGHT = 211;
+      // The right arrow stands far enough in that the hand beside it keeps inside the list's box,
+      // a column clear of its grey border (at 211 the hand's last columns lay on the border and
+      // met the frame); the left one as far from the figures' middle at 184.
+      constexpr int LEFT = 161, RIGHT = 207;
       DrawBoxArrows(g, LEFT, RIGHT, y + 8);
       GameView::AddTouch(g, GameView::ID_ARROW, LEFT - 8, y, 16, 17, KeyBits::KEYID_LEFT);
       GameView::AddTouch(g, GameView::ID_ARROW, RIGHT - 8, y, 16, 17, KeyBits::KEYID_RIGHT);

@@ -1040,7 +1040,8 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
 }
 
 // The title's save slot panel: the hand at either row stands inside the window's frame, two pixels
-// clear of its inner line, where its cuff read as lying on the frame, and clear of the row's icon,
+// clear of its inner line, where its cuff read as lying on the frame, inside the row's own grey
+// border (columns 18 and 19) with a column of the row's white between, and clear of the row's icon,
 // at both frames of its bob.
 TEST_F(TownDrawingTest, TheSaveSlotsHandStandsClearOfTheFrameAndTheIcon) {
   ASSERT_TRUE(IsTop(AppData::FORMID_TITLE));
@@ -1062,6 +1063,7 @@ TEST_F(TownDrawingTest, TheSaveSlotsHandStandsClearOfTheFrameAndTheIcon) {
     ASSERT_FALSE(icons.empty());
     for (const auto& hand : hands) {
       EXPECT_GE(hand.left, inside + 2 * 2) << "row " << row;
+      EXPECT_GE(hand.left, 2 * (18 + 2 + 1)) << "row " << row;
       for (const auto& icon : icons) EXPECT_LE(hand.right, icon.left) << "row " << row;
     }
   }

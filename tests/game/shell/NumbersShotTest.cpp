@@ -116,7 +116,8 @@ TEST_F(NumbersShotTest, AWeightsPointIsADotAtTheFiguresFoot) {
 // A sum's figures stand on one dark strip, and its thousands comma in the middle of the three ink
 // columns between two figures, clear of both: on a light row, a comma between the figures'
 // outlines joined them, and "14,680" read "14680"; the strip keeps the gold figures readable on
-// the yellow of a chosen row.
+// the yellow of a chosen row. The comma keeps inside the strip: its tail, hung below the strip's
+// foot on a patch of its own, read as dropped out of a price's plate on a light cell.
 TEST_F(NumbersShotTest, AThousandsCommaStandsClearOfTheFiguresOnTheirStrip) {
   g_.BeginGLRender(false);
   g_.FillRect(0, 0, 240, 280, 0xffffff55);
@@ -127,9 +128,12 @@ TEST_F(NumbersShotTest, AThousandsCommaStandsClearOfTheFiguresOnTheirStrip) {
   KeepShot("thousands_comma");
   const auto figures = RowsLit(40, 54);
   ASSERT_GT(figures.second - figures.first, 6);
-  // Between the 4 and the 6 nothing but the strip's ink shows beside the comma...
+  // Between the 4 and the 6 nothing but the strip's ink shows beside the comma, but for its tail
+  // on the strip's last row, under the figures...
   for (int y = figures.first - 1; y <= figures.second; y++) {
-    EXPECT_TRUE(IsInk(54, y)) << "row " << y;
+    if (y < figures.second) {
+      EXPECT_TRUE(IsInk(54, y)) << "row " << y;
+    }
     EXPECT_TRUE(IsInk(56, y)) << "row " << y;
   }
   // ...and the comma's gold stands in the column between them, down to the figures' foot.
@@ -137,6 +141,14 @@ TEST_F(NumbersShotTest, AThousandsCommaStandsClearOfTheFiguresOnTheirStrip) {
   EXPECT_GT(comma.second, comma.first);
   EXPECT_GE(comma.first, (figures.first + figures.second) / 2);
   EXPECT_GE(comma.second, figures.second);
+  // Nothing of it stands below the strip, one row under the figures.
+  const auto ground = screen_.At(0, 0);
+  for (int x = 40; x < 80; x++) {
+    for (int y = figures.second + 1; y < figures.second + 6; y++) {
+      const auto c = screen_.At(x, y);
+      EXPECT_TRUE(c.r == ground.r && c.g == ground.g && c.b == ground.b) << x << ", " << y;
+    }
+  }
   TakeErrors();
 }
 
