@@ -65,6 +65,18 @@ class TownLookTest : public LookTest {
     return list;
   }
 
+  // A new game's town with the roster's last page open over it; the texts it draws.
+  auto OpenTheRostersLastPage() {
+    StartGame();
+    Settle();
+    const auto roster =
+        quilmar::form::CharaList::Open(quilmar::form::CharaList::PROCTYPE_CHARALIST_INFOMENU);
+    hub->Push(roster);
+    host.Step();
+    roster->page_ = 4;
+    return TextsAfter(5);
+  }
+
   // A new game's settled town and its first wrestler, or null with a failure.
   Ptr<quilmar::data::CharacterData> FirstWrestlerInTown() {
     StartGame();

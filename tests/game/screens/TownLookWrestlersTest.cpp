@@ -773,13 +773,7 @@ TEST_F(TownLookTest, TheTacticsGaugesFollowTheirArrows) {
 // The roster's last page counts each wrestler's tournament titles under the trophy: its heading
 // says titles, where "Earned" read as the fight money a wrestler took, which it does not count.
 TEST_F(TownLookTest, TheRostersTrophyColumnIsHeadedAsTitles) {
-  StartGame();
-  Settle();
-  const auto roster = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
-  hub->Push(roster);
-  host.Step();
-  roster->page_ = 4;
-  const Areas areas = TextsAfter(5);
+  const Areas areas = OpenTheRostersLastPage();
   EXPECT_TRUE(areas.contains("Roster 5/5"));
   EXPECT_TRUE(areas.contains("Titles"));
   EXPECT_FALSE(areas.contains("Earned"));
@@ -788,13 +782,7 @@ TEST_F(TownLookTest, TheRostersTrophyColumnIsHeadedAsTitles) {
 // The headings of the roster's last page read as three words, not as one phrase: between two of
 // them stands more than a space, half the letters' height at least.
 TEST_F(TownLookTest, TheRostersLastPageHeadingsStandApart) {
-  StartGame();
-  Settle();
-  const auto roster = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
-  hub->Push(roster);
-  host.Step();
-  roster->page_ = 4;
-  const Areas areas = TextsAfter(5);
+  const Areas areas = OpenTheRostersLastPage();
   const std::string headings[] = {"Salary/mo", "Popularity", "Titles"};
   for (const std::string& heading : headings) ASSERT_TRUE(areas.contains(heading)) << heading;
   for (int i = 0; i + 1 < 3; i++) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "game/data/promotion/ClubActivityData.h"
@@ -112,6 +113,21 @@ class FacilitiesPlayTest : public test::TownPlayTest {
     return n;
   }
 };
+
+// The pixels where `drawn` shows a facility that `bare` lacks, and how many of them `marked`
+// draws otherwise: the part of the facility a mark lies over.
+std::pair<int, int> DrawnAndMarked(const platform::Bitmap& drawn, const platform::Bitmap& bare,
+                                   const platform::Bitmap& marked) {
+  int pixels = 0, changed = 0;
+  for (int y = 0; y < drawn.height; y++) {
+    for (int x = 0; x < drawn.width; x++) {
+      if (drawn.At(x, y) == bare.At(x, y)) continue;
+      pixels++;
+      changed += !(marked.At(x, y) == drawn.At(x, y));
+    }
+  }
+  return {pixels, changed};
+}
 
 TEST_F(FacilitiesPlayTest, EveryKindIsSoldAtItsRankBoughtBuiltAndUsedOnLandThatGrowsFourTimes) {
   StartGame();
@@ -630,14 +646,7 @@ TEST_F(FacilitiesPlayTest, TheBuildCursorsFacilityIsOutlinedOverWhatStandsInFron
   const platform::Bitmap empty = screen();
   TenantData::Destruct_tenant(front, false);
   const platform::Bitmap bare = screen();
-  int showerPixels = 0, outlined = 0;
-  for (int y = 0; y < chosen.height; y++) {
-    for (int x = 0; x < chosen.width; x++) {
-      if (empty.At(x, y) == bare.At(x, y)) continue;
-      showerPixels++;
-      outlined += !(chosen.At(x, y) == empty.At(x, y));
-    }
-  }
+  const auto [showerPixels, outlined] = DrawnAndMarked(empty, bare, chosen);
   ASSERT_GT(showerPixels, 0) << "the shower room was not drawn";
   EXPECT_GT(outlined, 20) << "of the shower room's " << showerPixels << " pixels";
 }
@@ -673,14 +682,7 @@ TEST_F(FacilitiesPlayTest, TheRemovalCrossLiesOverTheFacilityToRemove) {
   town.Set_allDraw(2);
   for (int i = 0; i < 3; i++) host.Step();
   const platform::Bitmap bare = screen(TenantData::TBMODE_M_TENANT2);
-  int pixels = 0, crossed = 0;
-  for (int y = 0; y < plain.height; y++) {
-    for (int x = 0; x < plain.width; x++) {
-      if (plain.At(x, y) == bare.At(x, y)) continue;
-      pixels++;
-      crossed += !(marked.At(x, y) == plain.At(x, y));
-    }
-  }
+  const auto [pixels, crossed] = DrawnAndMarked(plain, bare, marked);
   TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
   TenantData::Build(base, id, turned, true, true);
   ASSERT_GT(pixels, 0) << "the register was not drawn";
