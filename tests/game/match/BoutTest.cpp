@@ -208,6 +208,42 @@ TEST_F(BoutTest, APinKickedOutOfAtOnceIsStillBookedOnTheAttacker) {
   TakeErrors();
 }
 
+// A count that the referee means to finish: the player's wrestler, pinned with no HP left, stays
+// down however long the count runs while nobody presses; each press of the kick-out button gives
+// him one chance, the first ones spent before he can stir, so that pressing again and again gets
+// him out in the end.
+TEST_F(BoutTest, APinnedWrestlerEscapesACountToThreeOnlyByPressesEachAChance) {
+  const Ref<Character2> held = Member(0, 0);
+  const Ref<Character2> pinner = Member(1, 0);
+  held->Set_matchHp(0, 0);
+  director.Set_returnFallCnt(-1);
+  referee->Change_refereeState(Character2::REFEREE_STATE_3COUNT);
+  const auto pinFor = [&](bool pressing, int frames) {
+    const Ref<ActionInfo> record = MakeRef<ActionInfo>();
+    record->Set_actionType(ActionInfo::ACTIONTYPE_GRAPPRING);
+    record->Set_actionDataId(ActionData::data_holdDown->id_, 1);
+    record->Set_chara_target(pinner);
+    held->now_actionInfo_ = record;
+    held->planningActionInfoList_ = Vector<Ref<ActionInfo>>();
+    for (int cnt = 1; cnt <= frames; cnt++) {
+      record->paramI_[ActionInfo::PARAMI_ACTION_CNT] = cnt;
+      if (pressing) director.On_gameFlag(MatchManager::GAMEFLAG_P1_3COUNT_ESCAPE);
+      held->Update_actionInfo_grappring();
+      // A press is spent by the frame that reads it, escape or not.
+      EXPECT_FALSE(director.Check_gameFlag(MatchManager::GAMEFLAG_P1_3COUNT_ESCAPE));
+      if (!held->planningActionInfoList_.IsEmpty()) return cnt;
+    }
+    return 0;
+  };
+  quilmar::game::GameUtil::random.SetSeed(7);
+  EXPECT_EQ(pinFor(false, 600), 0);
+  const int escapedAt = pinFor(true, 600);
+  ASSERT_GT(escapedAt, 0) << "six hundred presses never got him out";
+  EXPECT_GE(escapedAt, 30);
+  EXPECT_EQ(held->planningActionInfoList_[0]->Get_actionDataId(), ActionData::data_repressed->id_);
+  TakeErrors();
+}
+
 // Without a single move on either list the planner plans nothing rather than picking from an
 // empty list; a wrestler with blows always gets at least one step, even out of stamina.
 TEST_F(BoutTest, APlanNeedsMovesAndAlwaysHasAStepWhenThereAreSome) {
