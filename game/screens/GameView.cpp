@@ -2,6 +2,7 @@
 // closing of each frame's registration.
 #include "game/screens/GameView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/app/form/FormManagerBase.h"
@@ -292,9 +293,27 @@ void GameView::DrawOptionDecorations(Graphics& g, int id, int x, int y, int w, i
     // The glow swells past the region: it keeps inside the list's box that holds it, or inside
     // the window's frame, where over the frame it read as a band astray outside the list.
     main::WindowFrame::Area clip{};
-    if (main::WindowFrame::ClipFor(x + w / 2, y + h / 2, clip)) {
-      AddDelayPaintBuffer(
-          g, {0, x, y, w, h, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top});
+    bool clipped = main::WindowFrame::ClipFor(x + w / 2, y + h / 2, clip);
+    int gx = x, gy = y, gw = w, gh = h;
+    if (opt->glow && opt->glow.Length() >= 4) {
+      // The screen names a narrower room for it, as a list of two-line rows whose next row's
+      // title begins at once under this one: the glow's first frame lies on the room's edge,
+      // 3 units out from where it is drawn round, and it swells no further.
+      const main::WindowFrame::Area room{ox + opt->glow[0], oy + opt->glow[1],
+                                         ox + opt->glow[0] + opt->glow[2],
+                                         oy + opt->glow[1] + opt->glow[3], 0};
+      gx = room.left + 3, gy = room.top + 3;
+      gw = room.right - room.left - 6, gh = room.bottom - room.top - 6;
+      clip = clipped ? main::WindowFrame::Area{std::max(clip.left, room.left),
+                                               std::max(clip.top, room.top),
+                                               std::min(clip.right, room.right),
+                                               std::min(clip.bottom, room.bottom), 0}
+                     : room;
+      clipped = true;
+    }
+    if (clipped) {
+      AddDelayPaintBuffer(g, {0, gx, gy, gw, gh, clip.left, clip.top, clip.right - clip.left,
+                              clip.bottom - clip.top});
     } else {
       AddDelayPaintBuffer(g, {0, x, y, w, h});
     }

@@ -29,6 +29,7 @@ TouchOption::TouchOption(const TouchOption& other)
       dragCell(other.dragCell.Clone()),
       args(other.args.Clone()),
       margin(other.margin.Clone()),
+      glow(other.glow.Clone()),
       collisionBits(other.collisionBits),
       extendValues(other.extendValues.Clone()),
       keys(other.keys.Clone()),
@@ -87,6 +88,11 @@ Ref<TouchOption> TouchOption::Margin(int left, int right, int top, int bottom) {
   return RefTo(this);
 }
 
+Ref<TouchOption> TouchOption::Glow(int x, int y, int w, int h) {
+  glow = {x, y, w, h};
+  return RefTo(this);
+}
+
 Ref<TouchOption> TouchOption::Collision(int bits) {
   collisionBits |= bits;
   return RefTo(this);
@@ -129,7 +135,7 @@ void TouchOption::Init() {
 
 void TouchOption::Dispose() {
   onTouchEvent = nullptr;
-  args = margin = dragCell = button = nullptr;
+  args = margin = glow = dragCell = button = nullptr;
   dragTop = dragBottom = dragLeft = dragRight = UNBOUNDED;
 }
 

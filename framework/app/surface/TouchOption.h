@@ -52,6 +52,9 @@ class TouchOption : public Shareable {
   Ref<TouchOption> Flag(int bits);
   Ref<TouchOption> DenyFlag(int bits);
   Ref<TouchOption> Margin(int left, int right, int top, int bottom);
+  // The rectangle, in the drawing's units, that the glow of a region just chosen keeps inside,
+  // where the list's box alone would let it swell over the next row's text or the scroll bar.
+  Ref<TouchOption> Glow(int x, int y, int w, int h);
   Ref<TouchOption> Collision(int bits);
   Ref<TouchOption> ExtendValues(const Array<int>& values);
   Ref<TouchOption> ExtendValues(int value);
@@ -72,6 +75,7 @@ class TouchOption : public Shareable {
   Array<int> dragCell;  // x, y, w, h, xcells, ycells, and optionally mergeStart, mergeCount
   Array<int> args;      // for lists: item count, visible count, value key
   Array<int> margin;    // left, right, top, bottom
+  Array<int> glow;      // x, y, w, h
   int collisionBits = 0;
   Array<int> extendValues;  // further touch values to set when the region is chosen
   Array<int> keys;

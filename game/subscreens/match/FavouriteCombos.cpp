@@ -216,9 +216,11 @@ void Draw_type_priMatch_editCombo2_favor(SubForm& f, Graphics& g) {
       g.FillRect(20, static_cast<float>(y), 200, 20);
       SubForm::Draw_cursor(g, 18 + HAND_ROOM, y + 10, f.frame_);
     }
-    // The first tap chooses the slot, a second tap on it opens it.
-    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 200, 20, 0x20000 | slot,
-                                TouchOption::Create(TouchOption::FLAG_MARKER));
+    // The first tap chooses the slot, a second tap on it opens it. Its glow keeps to a unit round
+    // the row, over the white between the rows' titles, which begin a unit under each row's top.
+    surface::GameView::AddTouch(
+        g, surface::GameView::ID_RECT, 20, y, 200, 20, 0x20000 | slot,
+        TouchOption::Create(TouchOption::FLAG_MARKER)->Glow(18, y - 1, 204, 22));
     hub.Draw_multiValue2(g, 24 + HAND_ROOM, y + 3, slot + 1, 3, -1, 0, Graphics::ANCHOR_LEFT, 0);
     const Ref<ComboInfo> record = c->comboInfoList_favor2_[slot];
     if (record) {
@@ -307,8 +309,11 @@ void Draw_type_priMatch_editCombo2(SubForm& f, Graphics& g) {
       g.FillRect(20, static_cast<float>(y), 192, 20);
       SubForm::Draw_cursor(g, 18 + HAND_ROOM, y + 10, f.frame_);
     }
-    surface::GameView::AddTouch(g, surface::GameView::ID_RECT, 20, y, 192, 20, 0x20000 | index,
-                                TouchOption::Create(TouchOption::FLAG_MARKER));
+    // The glow keeps to a unit round the row, off the next row's title, and left of the scroll
+    // bar.
+    surface::GameView::AddTouch(
+        g, surface::GameView::ID_RECT, 20, y, 192, 20, 0x20000 | index,
+        TouchOption::Create(TouchOption::FLAG_MARKER)->Glow(18, y - 1, 194, 22));
     const auto& record = list[index];
     DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 24 + HAND_ROOM, y + 1);
     const int title = 43 + HAND_ROOM;

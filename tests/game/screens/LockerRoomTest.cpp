@@ -379,3 +379,73 @@ TEST_F(LockerRoomTest, RemoveIsOfferedOnlyOverAFilledSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+// The glow of a combo just clicked in the choice stays on its own row: the rows stand 20 units
+// apart with their two-line titles from their top, so a glow swelling past the row hid the top of
+// the next row's first line, and at the right it lay over the list's scroll bar.
+TEST_F(LockerRoomTest, AClickedCombosGlowKeepsOffTheNextRowAndTheBar) {
+  const auto wrestler = FirstWrestler();
+  for (int id = 1; id <= 3; id++) {
+    const auto combo = Combo(id, 4);
+    combo->name = "Body Slam into a Punch Rush into a Backdrop number " + std::to_string(id);
+    wrestler->Regist_comboInfoList(combo);
+  }
+  OpenChoice(wrestler);
+  // The rows' regions, newest first, in the window's pixels from its top left.
+  std::vector<pivra::morla::graphics::RectangleF> rows;
+  const auto view = GameView::GetInstance();
+  for (int i = 0; i < view->GetComponentLength(); i++) {
+    const auto c = view->GetComponent(i);
+    if (c->id == GameView::ID_RECT && (c->value & 0xF0000) == 0x20000) {
+      rows.push_back(
+          {SCALE * c->x, SCALE * c->y, SCALE * (c->x + c->width), SCALE * (c->y + c->height)});
+    }
+  }
+  ASSERT_EQ(rows.size(), 3u);
+  std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.top < b.top; });
+  const platform::Bitmap before = Screen();
+  // The second row, not chosen yet: the first click only chooses it. It is clicked near its left
+  // end, so that the ring the click spreads keeps away from the places looked at.
+  MoveTo(rows[1].left / SCALE + 6, (rows[1].top + rows[1].bottom) / 2 / SCALE);
+  Frames(1);
+  machine.input().PostMouseButton(0, true);
+  Frames(2);
+  machine.input().PostMouseButton(0, false);
+  const auto& next = rows[2];
+  bool glowed = false;
+  platform::Bitmap first;
+  for (int frame = 0; frame < 12; frame++) {
+    Frames(1);
+    const platform::Bitmap after = Screen();
+    // The next row's first line, its right half, and the bar beside the clicked row. The line
+    // begins a unit under the row's top, where the glow may end.
+    for (int y = static_cast<int>(next.top + SCALE); y < next.top + 5 * SCALE; y++) {
+      for (int x = static_cast<int>((next.left + next.right) / 2); x < next.right; x++) {
+        if (!(after.At(x, y) == before.At(x, y))) {
+          ADD_FAILURE() << "the next row changed at " << x << ", " << y << " in frame " << frame;
+          return;
+        }
+      }
+    }
+    for (int y = static_cast<int>(rows[1].top); y < rows[1].bottom; y++) {
+      for (int x = static_cast<int>(rows[1].right); x < rows[1].right + 5 * SCALE; x++) {
+        if (!(after.At(x, y) == before.At(x, y))) {
+          ADD_FAILURE() << "the bar changed at " << x << ", " << y << " in frame " << frame;
+          return;
+        }
+      }
+    }
+    // Meanwhile the glow pulses round the clicked row itself, where nothing else moves.
+    const int middle = static_cast<int>(rows[1].right - 4 * SCALE);
+    if (frame == 0) first = after;
+    for (int y = static_cast<int>(rows[1].top - SCALE); y < rows[1].bottom + SCALE && !glowed;
+         y++) {
+      glowed = !(after.At(middle, y) == first.At(middle, y));
+    }
+  }
+  EXPECT_TRUE(glowed) << "no glow was seen on the clicked row";
+}
+
+}  // namespace
