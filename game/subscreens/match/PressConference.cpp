@@ -45,9 +45,10 @@ void DrawPowerMark(Graphics& g, int x, int y, int power) {
 }
 
 // The special column of a comment row: its marks and words share the room right of the
-// excitement bars.
-constexpr int POWER_MARK_W = 10, COMBO_ICON_W = 16, SPECIAL_ROOM = 36, SPECIAL_RIGHT = 216,
-              SEB_COMBO_ICON = 194;
+// excitement bars, which end at 163, and end 8 pixels short of the row's highlight, as "なし"
+// and the heading about do, rather than against the list box's border.
+constexpr int POWER_MARK_W = 10, COMBO_ICON_W = 16, SPECIAL_LEFT = 166, SPECIAL_RIGHT = 212,
+              SPECIAL_ROOM = SPECIAL_RIGHT - SPECIAL_LEFT - POWER_MARK_W - 2, SEB_COMBO_ICON = 194;
 
 constexpr int BGM_INTERVIEW = 200;
 // The lists' box stands against the window's frame, and a hand over its edge read as cut by the

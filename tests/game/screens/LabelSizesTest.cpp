@@ -19,6 +19,7 @@
 #include "game/data/wrestlers/PressCommentData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/MatchManager.h"
+#include "game/screens/GameView.h"
 #include "game/shell/draw/WindowFrame.h"
 #include "game/state/Offers.h"
 #include "game/state/UserData.h"
@@ -215,6 +216,34 @@ TEST_P(LabelSizesTest, ThePressConferencesSidesAndHeadingsShareOneSizeEach) {
   ExpectOneHeight(SelectUntil(LONG_NAME), {LONG_NAME, Genji()});
   const std::string special = SubForm::LT("特殊").Utf8();
   ExpectOneHeight(SelectUntil(special), {SubForm::LT("盛り上がり").Utf8(), special});
+}
+
+// A comment that moves the opponent's power says so in the special column, beside its mark, and
+// the words end well inside the row's highlight: at its end they ran against the list box's right
+// border.
+TEST_P(LabelSizesTest, ThePressConferencesPowerWordsKeepOffTheListsRightBorder) {
+  BookTheLongNamedWrestler();
+  for (const auto& comment : hub->pressCommentData_) {
+    if (comment) comment->spEff_ = Array<int>{0, -4};
+  }
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE));
+  const std::string words = SubForm::LT("相手<0>", String("-4")).Utf8();
+  const Areas areas = SelectUntil(words);
+  ASSERT_TRUE(areas.contains(words));
+  const auto view = quilmar::surface::GameView::GetInstance();
+  const float scale = static_cast<float>(Screen().width) / view->GetGameWidth();
+  float rowRight = -1;
+  for (int i = 0; i < view->GetComponentLength(); i++) {
+    const auto c = view->GetComponent(i);
+    if (c->id == quilmar::surface::GameView::ID_RECT && (c->value & 0xF0000) == 0x20000) {
+      rowRight = scale * static_cast<float>(c->x + c->width);
+    }
+  }
+  ASSERT_GT(rowRight, 0) << "no comment rows";
+  KeepShot(std::string("press-power-words-") + GetParam());
+  EXPECT_LE(areas.at(words).right, rowRight - 7 * scale)
+      << GetParam() << ": the words end " << (rowRight - areas.at(words).right) / scale
+      << " units from the row's end";
 }
 
 // A comment that lowers the opponent's friendship tells the fall in red beside the friendship in
