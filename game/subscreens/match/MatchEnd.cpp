@@ -425,6 +425,10 @@ void Update_type_afterMatch_organization(SubForm& f) {
   f.Pop();
 }
 
+// The friendship pages' handshake, six pixels inside the box under the ring, whose border is at
+// 19, as the host's icon stands.
+constexpr int HANDSHAKE_X = 25;
+
 void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   AgoState& s = f.Local<AgoState>();
@@ -474,9 +478,11 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
     if (host) host->Draw_ownerIcon(g, 26, 142, 1);
     Text(g, f.LT("<0>と仲良くなりました!", host ? host->Get_name() : String("")), 46, 145,
          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 170);
-    // The handshake is 24 pixels wide: its words start clear of it.
-    SubForm::Draw_shakeHand(g, 22, 166);
-    Text(g, f.LT("友好度"), 48, 169, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT, 50);
+    // The handshake stands under the host's icon, clear of the box's border, and is 24 pixels
+    // wide: its words start clear of it.
+    SubForm::Draw_shakeHand(g, HANDSHAKE_X, 166);
+    Text(g, f.LT("友好度"), HANDSHAKE_X + 26, 169, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_LEFT,
+         50);
     Text(g, "Lv" + String::Of(w[WORKI_AGO_DRAW_LV]), 103, 169, AppData::COLOR_BLACK, 10,
          Graphics::ANCHOR_LEFT, 40);
     UserData::Draw_meter(g, 140, 171, UserData::METERID_ORGANIZE_FRIEND,
@@ -498,11 +504,11 @@ void Draw_type_afterMatch_organization(SubForm& f, Graphics& g) {
            180);
     }
   } else {
-    SubForm::Draw_shakeHand(g, 22, 142);
+    SubForm::Draw_shakeHand(g, HANDSHAKE_X, 142);
     // A bout too short or too flat to bring the opponents any friendship does not say it went up.
     const bool rose = w[WORKI_AGO_ADD_FRIENDPOINT] > 0;
-    Text(g, f.LT(rose ? "<0>が上昇しました!" : "<0>は変わりませんでした", f.LT("友好度")), 48, 145,
-         AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 170);
+    Text(g, f.LT(rose ? "<0>が上昇しました!" : "<0>は変わりませんでした", f.LT("友好度")),
+         HANDSHAKE_X + 26, 145, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT, 170);
     // The opponents' names share one size, the one that the longest needs.
     Vector<String> names;
     for (int k = 0; k < s.theirs.Size(); k++) {

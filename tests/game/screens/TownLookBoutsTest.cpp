@@ -20,6 +20,7 @@
 #include "game/match/MatchManager.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
@@ -491,6 +492,48 @@ TEST_F(TownLookTest, TheFightMoneyPageStandsUnderItsOwnTitle) {
     Settle();
     director.Init();
   }
+  TakeLoggedErrors();
+}
+
+// The after-bout friendship pages' handshake stands clear inside the white box under the ring, as
+// the host's icon and the opponents' faces do, rather than two pixels off its grey border.
+TEST_F(TownLookTest, TheFriendshipPagesHandshakeStandsClearOfTheBoxsBorder) {
+  using quilmar::game::MatchManager;
+  BookSinglesAgainstGenji();
+  MatchManager& director = *MatchManager::GetInstance();
+  director.Init();
+  director.Init_matchInfoList();
+  director.Regist_matchInfoList(2);
+  director.Set_matchInfoParam(0, MatchManager::MATCHINFO_IDX_FINISH_VOLTAGE, Object(60));
+  const auto window = MakeRef<SubForm>(SubForm::TYPE_AFTERMATCH_ORGANIZATION);
+  window->organizationData_ = hub->organizationData_[RIVERSIDE];
+  hub->Push(window);
+  const std::string handshake = hub->resWrestlingCom_->img[239]->GetName().Utf8();
+  const float scale = static_cast<float>(Screen().width) /
+                      quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The pages that show it: the host's, and the opponents'.
+  std::set<int> pages;
+  for (int frame = 0; frame < 2000; frame++) {
+    if (FormManagerBase::GetInstance()->GetFormIndex(window.get()) < 0) break;
+    machine.input().PostKey(platform::KeyCode::Return, frame % 4 == 0);
+    test::DrawnTexts drawn;
+    host.Step();
+    if (!drawn.pictures.contains(handshake)) continue;
+    const auto& area = drawn.pictures.at(handshake).back();
+    const auto* box = quilmar::main::WindowFrame::BoxAt(static_cast<int>(area.left / scale),
+                                                        static_cast<int>(area.top / scale));
+    ASSERT_TRUE(box) << "the handshake stands outside the box on page " << window->page_;
+    if (pages.insert(window->page_).second) {
+      KeepShot("friendship-handshake-" + std::to_string(window->page_));
+      EXPECT_GE(area.left / scale - box->left, 5)
+          << "on page " << window->page_ << " the handshake stands "
+          << area.left / scale - box->left << " pixels in from the box's edge";
+    }
+  }
+  machine.input().PostKey(platform::KeyCode::Return, false);
+  EXPECT_EQ(pages, (std::set<int>{0, 2}));
+  Settle();
+  director.Init();
   TakeLoggedErrors();
 }
 
