@@ -82,13 +82,14 @@ constexpr int ROW_LEFT_ARROW_X = 110, COLOUR_SWATCH_SIDE = 12;
 constexpr int COLOUR_SWATCH_X = ROW_LEFT_ARROW_X + ARROW_HALF + 4;
 constexpr int COLOUR_NAME_X = 161, COLOUR_NAME_W = 54;
 // The own wrestler's face and type rows: the arrows stand inside the box's outline (140 to 231),
-// the left one a pixel clear of it so that its disc's rim does not merge into the outline, the
-// right one as far in as the figure rows' so that the finger beside it stays whole inside the
-// window's frame and two pixels clear of its inner line, where its outline ran into the frame's;
-// the type's icon follows the left arrow two pixels clear of it (a pixel from it,
-// the arrow's dark rim read as the icon's outline), and its name fills what is left before the
-// right arrow, every type's name at the one size that the longest needs there.
-constexpr int CREATE_LEFT_ARROW_X = 147, CREATE_RIGHT_ARROW_X = 211, TYPE_ICON_X = 154;
+// the left one two pixels clear of it so that its disc's rim neither merges into the outline nor
+// reads as standing on the row's edge, the right one as far in as the figure rows' so that the
+// finger beside it stays whole inside the window's frame and two pixels clear of its inner line,
+// where its outline ran into the frame's; the type's icon follows the left arrow three pixels
+// clear of it (closer, the arrow's dark rim read as touching the icon's outline), and its name
+// fills what is left before the right arrow, every type's name at the one size that the longest
+// needs there.
+constexpr int CREATE_LEFT_ARROW_X = 148, CREATE_RIGHT_ARROW_X = 211, TYPE_ICON_X = 157;
 // How far below the top of its row's band the face icon is drawn: the head, 18 pixels from its
 // hair's tips to its chin, is taller than the band's 17, so the tips keep clear of the band's top
 // edge and the chin stands on its foot line.

@@ -23,6 +23,7 @@
 #include "game/data/town/MapchipData.h"
 #include "game/data/town/TenantData.h"
 #include "game/data/world/DelayEvent.h"
+#include "game/data/wrestlers/TypeData.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/screens/TitleForm.h"
@@ -1141,6 +1142,51 @@ TEST_F(TownDrawingTest, TheNewGamesColourSwatchKeepsAGapFromItsArrow) {
   // middles at most one apart.
   EXPECT_GE(swatch.left - left.right, 3 * 2);
   EXPECT_LE(std::abs((swatch.top + swatch.bottom) - (left.top + left.bottom)) / 2, 1 * 2);
+  TakeLoggedErrors();
+}
+
+// On the new game's own wrestler, the chosen type row's left arrow keeps clear inside the row's
+// box, off its outline, and the type's icon keeps a gap from the arrow as the face row's face
+// does; the type's name still stands whole between the icon and the right arrow.
+TEST_F(TownDrawingTest, TheNewGamesTypeRowKeepsItsArrowClearOfTheBoxAndTheIcon) {
+  ASSERT_TRUE(OpenNewGame());
+  const auto create = MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_NEWGAME_CREATE);
+  create->charaData_ = hub->characterData_[0];
+  hub->Push(create);
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  create->select_ = 3;  // the type row
+  host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  // Drawn at twice the size; the row's box has its outline at 140 of the window's 240.
+  constexpr float SCALE = 2;
+  const auto* window = quilmar::main::WindowFrame::Last();
+  ASSERT_TRUE(window);
+  const float boxLeft = SCALE * static_cast<float>(window->left + 140);
+  const auto& arrows = drawn.pictures["arrow02.png"];
+  ASSERT_EQ(arrows.size(), 2u);
+  const auto& left = arrows[0].left < arrows[1].left ? arrows[0] : arrows[1];
+  EXPECT_GE(left.left - boxLeft, (1 + 2) * SCALE) << "the arrow stands on the box's outline";
+  const std::string icon = "type_icon_small.png";
+  ASSERT_TRUE(drawn.pictures.contains(icon));
+  EXPECT_GE(drawn.pictures[icon][0].left - left.right, 3 * SCALE) << "the icon touches the arrow";
+  // Every type offered, stepped through with the right arrow key.
+  const auto types = create->ary2_.As<Ptr<quilmar::data::TypeData>>();
+  ASSERT_GT(types.Size(), 1);
+  std::set<std::string> whole;
+  for (int k = 0; k < types.Size(); k++) {
+    test::DrawnTexts names;
+    host.Step();
+    for (int t = 0; t < types.Size(); t++) {
+      const std::string name = types.ElementAt(t)->Get_name(false).Utf8();
+      if (names.areas.contains(name)) whole.insert(name);
+    }
+    TapKey(platform::KeyCode::RightArrow);
+  }
+  for (int t = 0; t < types.Size(); t++) {
+    const std::string name = types.ElementAt(t)->Get_name(false).Utf8();
+    EXPECT_TRUE(whole.contains(name)) << name << " is cut or never shown";
+  }
   TakeLoggedErrors();
 }
 
