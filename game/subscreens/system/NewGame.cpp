@@ -85,11 +85,11 @@ constexpr int COLOUR_NAME_X = 161, COLOUR_NAME_W = 54;
 // the left one two pixels clear of it so that its disc's rim neither merges into the outline nor
 // reads as standing on the row's edge, the right one as far in as the figure rows' so that the
 // finger beside it stays whole inside the window's frame and two pixels clear of its inner line,
-// where its outline ran into the frame's; the type's icon follows the left arrow three pixels
+// where its outline ran into the frame's; the type's icon follows the left arrow two pixels
 // clear of it (closer, the arrow's dark rim read as touching the icon's outline), and its name
 // fills what is left before the right arrow, every type's name at the one size that the longest
 // needs there.
-constexpr int CREATE_LEFT_ARROW_X = 148, CREATE_RIGHT_ARROW_X = 211, TYPE_ICON_X = 157;
+constexpr int CREATE_LEFT_ARROW_X = 148, CREATE_RIGHT_ARROW_X = 211, TYPE_ICON_X = 156;
 // How far below the top of its row's band the face icon is drawn: the head, 18 pixels from its
 // hair's tips to its chin, is taller than the band's 17, so the tips keep clear of the band's top
 // edge and the chin stands on its foot line.
