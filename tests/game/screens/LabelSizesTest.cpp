@@ -207,14 +207,25 @@ TEST_P(LabelSizesTest, TheEventsGrownWrestlersNamesShareOneSize) {
   ExpectOneHeight(areas, names);
 }
 
-// The press conference's two sides under the stage, then its two column headings over the
-// comments to choose from.
+// The press conference's two sides under the stage, then its two column headings and the three
+// comments to choose from under them.
 TEST_P(LabelSizesTest, ThePressConferencesSidesAndHeadingsShareOneSizeEach) {
   BookTheLongNamedWrestler();
   hub->Push(MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE));
   ExpectOneHeight(SelectUntil(LONG_NAME), {LONG_NAME, Genji()});
   const std::string special = SubForm::LT("特殊").Utf8();
-  ExpectOneHeight(SelectUntil(special), {SubForm::LT("盛り上がり").Utf8(), special});
+  const Areas choice = SelectUntil(special);
+  ExpectOneHeight(choice, {SubForm::LT("盛り上がり").Utf8(), special});
+  // The three comments offered: the first one made too long for its room, the others short.
+  std::vector<Ptr<quilmar::data::PressCommentData>> offered;
+  for (const auto& comment : hub->pressCommentData_) {
+    if (comment && choice.contains(comment->name_.Utf8())) offered.push_back(comment);
+  }
+  ASSERT_EQ(offered.size(), 3u);
+  const std::vector<std::string> comments = {"Nobody ever beats me", "Here we go!", "Yes!"};
+  for (size_t i = 0; i < offered.size(); i++) offered[i]->name_ = comments[i].c_str();
+  ExpectOneHeight(OnScreenTextsAfter(2), comments);
+  KeepShot(std::string("press-comments-") + GetParam());
 }
 
 // A comment that lowers the opponent's friendship tells the fall in red beside the friendship in
