@@ -118,7 +118,8 @@ TEST_F(NumbersShotTest, AWeightsPointIsADotAtTheFiguresFoot) {
 // columns between two figures, clear of both: on a light row, a comma between the figures'
 // outlines joined them, and "14,680" read "14680"; the strip keeps the gold figures readable on
 // the yellow of a chosen row. The comma keeps inside the strip: its tail, hung below the strip's
-// foot on a patch of its own, read as dropped out of a price's plate on a light cell.
+// foot on a patch of its own, read as dropped out of a price's plate on a light cell, and on the
+// strip's last row it still read so.
 TEST_F(NumbersShotTest, AThousandsCommaStandsClearOfTheFiguresOnTheirStrip) {
   g_.BeginGLRender(false);
   g_.FillRect(0, 0, 240, 280, 0xffffff55);
@@ -142,10 +143,15 @@ TEST_F(NumbersShotTest, AThousandsCommaStandsClearOfTheFiguresOnTheirStrip) {
   EXPECT_GT(comma.second, comma.first);
   EXPECT_GE(comma.first, (figures.first + figures.second) / 2);
   EXPECT_GE(comma.second, figures.second);
-  // Nothing of it stands below the strip, one row under the figures.
+  // Its tail, left of the stroke, has a row of the strip under it: standing on the strip's last
+  // row, it made a notch of gold in the strip's foot and read as hung out of it on a light cell.
+  const auto tail = RowsLit(54, 55);
+  ASSERT_GT(tail.second, tail.first) << "the comma has no tail";
+  EXPECT_TRUE(IsInk(54, tail.second)) << "the tail stands on the strip's foot";
+  // Nothing of it stands below the strip, two rows under the figures.
   const auto ground = screen_.At(0, 0);
   for (int x = 40; x < 80; x++) {
-    for (int y = figures.second + 1; y < figures.second + 6; y++) {
+    for (int y = figures.second + 2; y < figures.second + 6; y++) {
       const auto c = screen_.At(x, y);
       EXPECT_TRUE(c.r == ground.r && c.g == ground.g && c.b == ground.b) << x << ", " << y;
     }
