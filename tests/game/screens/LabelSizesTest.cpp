@@ -562,6 +562,38 @@ TEST_P(LabelSizesTest, TheShopsFoodAndGoodsShareOneSize) {
   ExpectOneHeight(shown, names);
 }
 
+// Each food's name stands clear of its stock's plate beside it, by a few of the game's pixels:
+// the longest, ending 2 pixels before the plate, read as run into its figures.
+TEST_P(LabelSizesTest, TheFoodsNamesStandClearOfTheirStock) {
+  StartInTallWindow();
+  Vector<Ptr<ItemData>> items;
+  quilmar::game::Offers::Create_shopItemList(items, Shop::SHOPPINGTYPE_BUY_COOK);
+  ASSERT_GE(items.Size(), 2);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, Shop::SHOPPINGTYPE_BUY_COOK));
+  const Areas areas = OnScreenTextsAfter(5);
+  const platform::Bitmap screen = Screen();
+  KeepShot(std::string("food-stock-") + GetParam());
+  const int scale = screen.width / 240;
+  int measured = 0;
+  for (int i = 0; i < items.Size() && i < 6; i++) {
+    const std::string name = items[i]->Get_name().Utf8();
+    if (!areas.contains(name)) continue;
+    const auto& area = areas.at(name);
+    const int y = static_cast<int>((area.top + area.bottom) / 2);
+    int x = static_cast<int>(area.right);
+    const auto plate = [&](int at) {
+      const platform::Rgba c = screen.At(at, y);
+      return c.r == 27 && c.g == 21 && c.b == 38;
+    };
+    while (x < screen.width && !plate(x)) x++;
+    ASSERT_LT(x, screen.width) << name << ": no stock beside it";
+    measured++;
+    EXPECT_GE(x - area.right, 4.0f * scale)
+        << name << " ends " << x - area.right << " screen pixels before its stock";
+  }
+  EXPECT_GE(measured, 2);
+}
+
 // The goods on sale, among them the longest and the shortest goods' names, in one size.
 TEST_P(LabelSizesTest, TheGoodsOnSaleShareOneSize) {
   StartInTallWindow();
