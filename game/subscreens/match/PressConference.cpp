@@ -45,8 +45,8 @@ void DrawPowerMark(Graphics& g, int x, int y, int power) {
 }
 
 // The special column of a comment row: its marks and words share the room right of the
-// excitement bars.
-constexpr int POWER_MARK_W = 10, COMBO_ICON_W = 16, SPECIAL_ROOM = 36, SPECIAL_RIGHT = 216,
+// excitement bars, and end a few pixels short of the list box's border at 219, which they ran to.
+constexpr int POWER_MARK_W = 10, COMBO_ICON_W = 16, SPECIAL_ROOM = 36, SPECIAL_RIGHT = 214,
               SEB_COMBO_ICON = 194;
 
 constexpr int BGM_INTERVIEW = 200;
