@@ -207,14 +207,25 @@ TEST_P(LabelSizesTest, TheEventsGrownWrestlersNamesShareOneSize) {
   ExpectOneHeight(areas, names);
 }
 
-// The press conference's two sides under the stage, then its two column headings over the
-// comments to choose from.
+// The press conference's two sides under the stage, then its two column headings and the three
+// comments to choose from under them.
 TEST_P(LabelSizesTest, ThePressConferencesSidesAndHeadingsShareOneSizeEach) {
   BookTheLongNamedWrestler();
   hub->Push(MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE));
   ExpectOneHeight(SelectUntil(LONG_NAME), {LONG_NAME, Genji()});
   const std::string special = SubForm::LT("特殊").Utf8();
-  ExpectOneHeight(SelectUntil(special), {SubForm::LT("盛り上がり").Utf8(), special});
+  const Areas choice = SelectUntil(special);
+  ExpectOneHeight(choice, {SubForm::LT("盛り上がり").Utf8(), special});
+  // The three comments offered: the first one made too long for its room, the others short.
+  std::vector<Ptr<quilmar::data::PressCommentData>> offered;
+  for (const auto& comment : hub->pressCommentData_) {
+    if (comment && choice.contains(comment->name_.Utf8())) offered.push_back(comment);
+  }
+  ASSERT_EQ(offered.size(), 3u);
+  const std::vector<std::string> comments = {"Nobody ever beats me", "Here we go!", "Yes!"};
+  for (size_t i = 0; i < offered.size(); i++) offered[i]->name_ = comments[i].c_str();
+  ExpectOneHeight(OnScreenTextsAfter(2), comments);
+  KeepShot(std::string("press-comments-") + GetParam());
 }
 
 // A comment that lowers the opponent's friendship tells the fall in red beside the friendship in
@@ -549,6 +560,38 @@ TEST_P(LabelSizesTest, TheShopsFoodAndGoodsShareOneSize) {
     for (int frame = 0; frame < 3; frame++) host.Step();
   }
   ExpectOneHeight(shown, names);
+}
+
+// Each food's name stands clear of its stock's plate beside it, by a few of the game's pixels:
+// the longest, ending 2 pixels before the plate, read as run into its figures.
+TEST_P(LabelSizesTest, TheFoodsNamesStandClearOfTheirStock) {
+  StartInTallWindow();
+  Vector<Ptr<ItemData>> items;
+  quilmar::game::Offers::Create_shopItemList(items, Shop::SHOPPINGTYPE_BUY_COOK);
+  ASSERT_GE(items.Size(), 2);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, Shop::SHOPPINGTYPE_BUY_COOK));
+  const Areas areas = OnScreenTextsAfter(5);
+  const platform::Bitmap screen = Screen();
+  KeepShot(std::string("food-stock-") + GetParam());
+  const int scale = screen.width / 240;
+  int measured = 0;
+  for (int i = 0; i < items.Size() && i < 6; i++) {
+    const std::string name = items[i]->Get_name().Utf8();
+    if (!areas.contains(name)) continue;
+    const auto& area = areas.at(name);
+    const int y = static_cast<int>((area.top + area.bottom) / 2);
+    int x = static_cast<int>(area.right);
+    const auto plate = [&](int at) {
+      const platform::Rgba c = screen.At(at, y);
+      return c.r == 27 && c.g == 21 && c.b == 38;
+    };
+    while (x < screen.width && !plate(x)) x++;
+    ASSERT_LT(x, screen.width) << name << ": no stock beside it";
+    measured++;
+    EXPECT_GE(x - area.right, 4.0f * scale)
+        << name << " ends " << x - area.right << " screen pixels before its stock";
+  }
+  EXPECT_GE(measured, 2);
 }
 
 // The goods on sale, among them the longest and the shortest goods' names, in one size.

@@ -438,8 +438,16 @@ TEST_F(TownLookTest, APressCommentThatWeakensTheRivalSaysSoInItsSpecialColumn) {
   }
   ASSERT_FALSE(choice.empty()) << "the comments were never offered";
   KeepShot("press-special");
-  EXPECT_TRUE(choice.contains("Rival -5"));
+  ASSERT_TRUE(choice.contains("Rival -5"));
   EXPECT_FALSE(choice.contains("None"));
+  // The words end a few pixels short of the list box's right border, which stands from 219: they
+  // ran to it. The heading over the column is centred on 197, which gives the game's pixels.
+  ASSERT_TRUE(choice.contains("Special"));
+  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const auto& heading = choice.at("Special");
+  const float right =
+      197 + (choice.at("Rival -5").right - (heading.left + heading.right) / 2) / scale;
+  EXPECT_LE(right, 215.0f) << "the words end at " << right;
   machine.input().PostKey(platform::KeyCode::Return, false);
   Settle();
   TakeLoggedErrors();

@@ -770,6 +770,60 @@ TEST_F(TownLookTest, TheTacticsGaugesFollowTheirArrows) {
   EXPECT_EQ(orange(), before);
 }
 
+// The roster's first page heads its HP meters with the HP label beside the weight's heading: the
+// label stands level with the word, its ink's middle on the middle of the word's capitals, rather
+// than raised against the title bar above them.
+TEST_F(TownLookTest, TheRostersHpHeadingStandsLevelWithTheWeights) {
+  StartGame();
+  Settle();
+  const auto roster = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(roster);
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  drawn.current = nullptr;
+  TakeLoggedErrors();
+  const platform::Bitmap screen = Screen();
+  KeepShot("roster-hp-heading");
+  ASSERT_TRUE(drawn.areas.contains("Weight"));
+  const auto& weight = drawn.areas.at("Weight");
+  // The rows of a box whose pixels match, within the given columns; {-1, -1} when none does.
+  const auto rows = [&](int left, int right, int top, int bottom, auto&& match) {
+    std::pair<int, int> found{-1, -1};
+    for (int y = top; y < bottom; y++) {
+      for (int x = left; x < right; x++) {
+        if (!match(screen.At(x, y))) continue;
+        if (found.first < 0) found.first = y;
+        found.second = y;
+        break;
+      }
+    }
+    return found;
+  };
+  const auto yellow = [](const platform::Rgba& c) { return c.r > 200 && c.g > 170 && c.b < 100; };
+  // The label's fill, told from the title's red and from its white letters' soft edges over it.
+  const auto salmon = [](const platform::Rgba& c) {
+    return c.r > 200 && c.g > 100 && c.g < 190 && c.g > c.b + 10;
+  };
+  // The "W" alone: the word's first ink columns, from its capitals' top to its foot.
+  int first = static_cast<int>(weight.left);
+  while (first < weight.right &&
+         rows(first, first + 1, weight.top, weight.bottom, yellow).first < 0) {
+    first++;
+  }
+  const auto capital = rows(first, first + 8, weight.top, weight.bottom, yellow);
+  ASSERT_GE(capital.first, 0) << "no ink in the weight's heading";
+  // The HP label stands over the meters' column, left of the weight's, within the heading band.
+  const int top = static_cast<int>(weight.top) - 20, bottom = static_cast<int>(weight.bottom) + 10;
+  const auto label = rows(2 * 121, static_cast<int>(weight.left), top, bottom, salmon);
+  ASSERT_GE(label.first, 0) << "no HP label drawn";
+  EXPECT_GT(label.first, top) << "the label runs above the heading band";
+  // Twice the game's pixels: within one pixel of the game's.
+  EXPECT_NEAR(label.first + label.second, capital.first + capital.second, 2 * 2)
+      << "label rows " << label.first << "-" << label.second << ", capital rows " << capital.first
+      << "-" << capital.second;
+}
+
 // The roster's last page counts each wrestler's tournament titles under the trophy: its heading
 // says titles, where "Earned" read as the fight money a wrestler took, which it does not count.
 TEST_F(TownLookTest, TheRostersTrophyColumnIsHeadedAsTitles) {
