@@ -1036,6 +1036,37 @@ TEST_F(TownLookTest, TheTypeChangePagesArrowsStandInsideTheTable) {
   EXPECT_EQ(green(226, 240), 0);
 }
 
+// The type grid's stars stand on the cell's face, two rows of it between them and the cell's top
+// line and clear of the type's name below them: a row apart, the star read as cut by the line.
+TEST_F(TownLookTest, TheTypeGridsStarsStandClearOfTheCellsTopLine) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  OpenTypeChangeWithEveryTypeFound(wrestler);
+  test::DrawnTexts drawn;
+  host.Step();
+  KeepShot("type-grid-stars");
+  const auto* window = quilmar::main::WindowFrame::Last();
+  ASSERT_NE(window, nullptr);
+  // The screen's (0, 0) in the view; the cells' top lines at 114 + 37 × row, drawn at twice the
+  // size.
+  const int oy = window->top - (120 - 239 / 2);
+  const auto& stars = drawn.pictures["star_small.png"];
+  ASSERT_FALSE(stars.empty());
+  for (const auto& star : stars) {
+    const int row = (static_cast<int>(star.top) / 2 - oy - 113) / 37;
+    const float line = 2.0f * static_cast<float>(oy + 114 + 37 * row);
+    EXPECT_GE(star.top, line + 2 * 3) << "row " << row << ", star at " << star.left;
+    for (const auto& [name, area] : drawn.areas) {
+      const bool below = area.left < star.right && star.left < area.right && area.top >= star.top &&
+                         area.top < star.top + 2 * 16;
+      if (below) {
+        EXPECT_LE(star.bottom, area.top) << "over \"" << name << "\"";
+      }
+    }
+  }
+  TakeLoggedErrors();
+}
+
 // The type grid equips the chosen cell's type and closes: a first click on a cell that is not
 // highlighted only highlights it, as in the other lists, and a second click on it equips it.
 TEST_F(TownLookTest, AFirstClickOnATypeCellOnlyHighlightsIt) {
