@@ -881,7 +881,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
     favourites->charaData_ = wrestler;
     favourites->select_ = 0;
     // A face's picture is wider than the face it shows: the roster's first picture is its face,
-    // 23 of the game's pixels inside the window's edge. The others are found among the pictures.
+    // 25 of the game's pixels inside the window's edge. The others are found among the pictures.
     struct List {
       std::string name;
       Ref<SubForm> screen;
@@ -933,7 +933,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
     const auto moves = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
     moves->charaData_ = wrestler;
     const std::vector<List> lists = {
-        {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 23},
+        {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 25},
         {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
         {"favourite combos", favourites, 0},
         {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0},
@@ -958,7 +958,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         {"types", types, 0},
         {"line-up", lineUp, 0},
         {"line-up's roster", CharaList::OpenMatchEntry(0, OrganizationData::MATCHFORMAT_SINGLE),
-         23},
+         25},
         {"moves", moves, 0},
     };
     for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
@@ -1002,10 +1002,12 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
           if (count) {
             EXPECT_LE(hand.right, first - scale * 2) << shape << list;
           }
-          // So does it from the moves list's name and from the tactics row's plate, whose white
-          // edge stands two pixels before its fist: the letter and the edge are solid to their
+          // So does it from the moves list's name, from the tactics row's plate, whose white edge
+          // stands two pixels before its fist, and from the roster's face, whose grey frame is the
+          // face picture's first column: the letter, the edge and the frame are solid to their
           // first column, and flush with them or a pixel short the tip read as touching them.
-          if (list == "moves" || list == "tactics") {
+          const bool faces = list == "roster" || list == "line-up's roster";
+          if (list == "moves" || list == "tactics" || faces) {
             const float solid = list == "tactics" ? first - scale * 2 : first;
             EXPECT_LE(hand.right, solid - scale * 2) << shape << list;
           }
