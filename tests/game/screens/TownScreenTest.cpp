@@ -1003,11 +1003,12 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
             EXPECT_LE(hand.right, first - scale * 2) << shape << list;
           }
           // So does it from the moves list's name, from the tactics row's plate, whose white edge
-          // stands two pixels before its fist, and from the roster's face, whose grey frame is the
-          // face picture's first column: the letter, the edge and the frame are solid to their
-          // first column, and flush with them or a pixel short the tip read as touching them.
+          // stands two pixels before its fist, from the roster's face, whose grey frame is the
+          // face picture's first column, and from the favourite combos' number badge: the letter,
+          // the edge, the frame and the badge's plate are solid to their first column, and flush
+          // with them or a pixel short the tip read as touching them.
           const bool faces = list == "roster" || list == "line-up's roster";
-          if (list == "moves" || list == "tactics" || faces) {
+          if (list == "moves" || list == "tactics" || list == "favourite combos" || faces) {
             const float solid = list == "tactics" ? first - scale * 2 : first;
             EXPECT_LE(hand.right, solid - scale * 2) << shape << list;
           }
