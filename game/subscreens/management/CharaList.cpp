@@ -39,8 +39,9 @@ constexpr FixedArray<int, 5> PAGE1_PARAMS{1, 3, 4, 5, 6};
 // middle then stands on the middle of the headings' capitals on line 50.
 constexpr int HP_HEADING_SCALE = 2, HP_HEADING_Y = 46;
 // Each row's face stands far enough into the row that the hand pointing at it stands inside the
-// window's frame; the names follow it.
-constexpr int FACE_X = 35, NAME_X = 54, NAME_ROOM = 61;
+// window's frame, two pixels short of the face's grey frame, where flush with it the tip read as
+// touching it; the names follow it.
+constexpr int FACE_X = 37, NAME_X = 56, NAME_ROOM = 59;
 // The HP meter stands a few pixels clear of the names' room, which ends at 115: a name that
 // filled it stood against the meter.
 constexpr int HP_METER_X = 121;

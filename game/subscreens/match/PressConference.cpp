@@ -52,8 +52,9 @@ constexpr int POWER_MARK_W = 10, COMBO_ICON_W = 16, SPECIAL_ROOM = 36, SPECIAL_R
 constexpr int BGM_INTERVIEW = 200;
 // The lists' box stands against the window's frame, and a hand over its edge read as cut by the
 // frame: the hand stands on the chosen row's highlight, at either step of its bob, its tip at
-// HAND_TIP. The comment rows' skill icon stands clear of it.
-constexpr int COMMENT_HAND_TIP = 34, COMMENT_ICON_X = 39, TALK_HAND_TIP = 35;
+// HAND_TIP. The comment rows' skill icon stands two pixels clear of it, where flush with the
+// tip at the bob's forward step it read as touched; the comment's words keep their place.
+constexpr int COMMENT_HAND_TIP = 33, COMMENT_ICON_X = 40, COMMENT_TEXT_X = 58, TALK_HAND_TIP = 35;
 // The room of a comment's words, from the end of its skill icon to the excitement bars.
 constexpr int COMMENT_ROOM = 78;
 constexpr int EVENT_MATCHPRI_INTERVIEW_START = rows::EVENT_INTERVIEW_START,
@@ -419,7 +420,7 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
       if (c->skillDataId_ >= 0) {
         if (const auto skill = c->Get_upSkillData()) skill->Draw_icon(g, COMMENT_ICON_X, y + 2);
       }
-      SubForm::DrawString_colorAndFittedSize(g, c->name_, COMMENT_ICON_X + 19, y + 5,
+      SubForm::DrawString_colorAndFittedSize(g, c->name_, COMMENT_TEXT_X, y + 5,
                                              AppData::COLOR_BLACK, 10, commentSize,
                                              Graphics::ANCHOR_LEFT);
       // The excitement rank: bars that grow with what the comment brings. Every comment raises

@@ -228,6 +228,36 @@ TEST_P(LabelSizesTest, ThePressConferencesSidesAndHeadingsShareOneSizeEach) {
   KeepShot(std::string("press-comments-") + GetParam());
 }
 
+// The hand on the chosen comment keeps two pixels between its tip and the comment's skill icon at
+// each step of its bob: flush with the icon at its forward step, the tip read as touching it.
+TEST_P(LabelSizesTest, ThePressConferencesHandKeepsOffTheCommentsIcon) {
+  BookTheLongNamedWrestler();
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE));
+  SelectUntil(SubForm::LT("特殊").Utf8());
+  const float scale = 3;  // the tall window
+  int hands = 0;
+  for (int frame = 0; frame < 6; frame++) {
+    test::DrawnTexts drawn;
+    host.Step();
+    for (const auto& hand : drawn.pictures["finger_right.png"]) {
+      hands++;
+      float icon = 1e9f;
+      for (const auto& [name, areas] : drawn.pictures) {
+        if (name.find("finger") != std::string::npos) continue;
+        for (const auto& area : areas) {
+          const bool level = area.top < hand.bottom - 4 && area.bottom > hand.top + 4;
+          const bool small = area.right - area.left <= scale * 24;
+          if (level && small && area.right > hand.right) icon = std::min(icon, area.left);
+        }
+      }
+      ASSERT_LT(icon, 1e9f) << "no icon beside the hand";
+      EXPECT_LE(hand.right, icon - scale * 2) << "frame " << frame;
+    }
+  }
+  EXPECT_GT(hands, 0);
+  TakeLoggedErrors();
+}
+
 // A comment that lowers the opponent's friendship tells the fall in red beside the friendship in
 // black, so that a change of -2 beside a friendship of -2 reads as the change rather than as the
 // figure said twice.

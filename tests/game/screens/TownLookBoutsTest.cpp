@@ -138,8 +138,8 @@ TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
   TextsAfter(5);
   platform::Bitmap screen = Screen();
   KeepShot("face-icons-roster");
-  // The roster's faces stand from x 35, right of the hand.
-  const auto faces = squares(screen, 2 * 35);
+  // The roster's faces stand from x 37, right of the hand.
+  const auto faces = squares(screen, 2 * 37);
   EXPECT_EQ(faces.size(), 3u) << "one for each wrestler of the new game";
   for (size_t face = 0; face < faces.size(); face++) {
     const auto& [x, y] = faces[face];
