@@ -1833,4 +1833,68 @@ TEST_F(MenuClickTest, AMenuClickMetByThePressConferenceTheClockBringsOpensTheMen
   BackToTheTallShape();
 }
 
+// A busy machine draws a frame now and then, and the clicks the player made meanwhile come one
+// change a frame: the Menu click's release, then the next click's press in the frame the menu is
+// put up. Each click reaches the window the one before it opened, in a tall and a wide window,
+// asked by a click on Menu or by an M: Wrestlers opens its entries and Give item the roster.
+// A press held on the town as the M comes is no click on the menu.
+TEST_F(MenuClickTest, ClicksThatComeOneAFrameEachReachTheWindowTheOneBeforeOpened) {
+  const auto clickAt = [&](std::pair<float, float> at) {
+    machine.input().PostMouseMove(at.first, at.second);
+    machine.input().PostMouseButton(0, true);
+    machine.input().PostMouseButton(0, false);
+  };
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
+    StandQuiet(20);
+    // Where the entries stand, the menu opened by hand.
+    const auto menuKey = MenuKey(height);
+    ClickAt(menuKey.first, menuKey.second, 2, 10);
+    ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
+    const auto tabs = TextsAfter(2);
+    ASSERT_TRUE(tabs.contains("Wrestlers"));
+    const auto wrestlers = Middle(tabs.at("Wrestlers"), height);
+    ClickAt(wrestlers.first, wrestlers.second, 2, 10);
+    ASSERT_EQ(TopType(), SubForm::TYPE_CHARA_MENU);
+    const auto entries = TextsAfter(2);
+    ASSERT_TRUE(entries.contains("Give item"));
+    const auto giveItem = Middle(entries.at("Give item"), height);
+    CloseAllAndSettle(true);
+    for (const bool byM : {false, true}) {
+      // Frames between one click and the next as they come in: none, or a few.
+      for (const int apart : {0, 1, 2, 4}) {
+        SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + (byM ? "an M" : "a click on Menu") +
+                     ", then the clicks " + std::to_string(apart) + " frames apart");
+        StandQuiet(20);
+        ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+        if (byM) {
+          machine.input().PostKey(platform::KeyCode::M, true);
+          machine.input().PostKey(platform::KeyCode::M, false);
+        } else {
+          clickAt(menuKey);
+        }
+        Step(apart);
+        clickAt(wrestlers);
+        Step(apart);
+        clickAt(giveItem);
+        for (int frame = 0; frame < 40 && TopType() != SubForm::TYPE_CHARA_LIST; frame++) Step(1);
+        EXPECT_EQ(TopType(), SubForm::TYPE_CHARA_LIST) << "the roster never came";
+        CloseAllAndSettle(true);
+      }
+    }
+    SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "an M while a press is held");
+    StandQuiet(20);
+    machine.input().PostMouseMove(wrestlers.first, wrestlers.second);
+    machine.input().PostMouseButton(0, true);
+    Step(10);
+    TapKey(platform::KeyCode::M);
+    ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the M opened no menu";
+    machine.input().PostMouseButton(0, false);
+    Step(20);
+    EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the held press chose a tab";
+    CloseAllAndSettle(true);
+  }
+  BackToTheTallShape();
+}
+
 }  // namespace
