@@ -1897,4 +1897,70 @@ TEST_F(MenuClickTest, ClicksThatComeOneAFrameEachReachTheWindowTheOneBeforeOpene
   BackToTheTallShape();
 }
 
+// The week's turn brings the Match Card in a frame of its own. A click on Menu pressed in any frame
+// from a few before that one to a few after, and let go one, two or four frames later, on a quick
+// machine or one that takes 300 ms a frame, opens the menu: at once, the card waiting under it,
+// or once the card and its word are read.
+TEST_F(MenuClickTest, AMenuClickPressedOrLetGoInTheFramesRoundTheTurnsCardOpensTheMenu) {
+  const auto state = UserData::GetInstance();
+  hub->eventNum_[quilmar::rows::EVENT_FIRST_MATCH_CARD] = 1;
+  const auto [menuX, menuY] = MenuKey();
+  auto& time = hub->save_->ints[AppData::SAVEI_TIME];
+  // The time of the step that brings the card, found by running the clock to it.
+  int cardTime = -1, cardWeek = -1;
+  for (int tries = 0; tries < 5 && cardTime < 0; tries++) {
+    StandQuiet(20);
+    BookSingles(hub->organizationData_[1]);
+    state->Set_matchEntry_matchDay(1);
+    for (int frame = 0; frame < 30000 && IsTop(AppData::FORMID_GAME); frame++) {
+      const int week = hub->save_->ints[AppData::SAVEI_WEEK];
+      time = time + 20;
+      const int at = time;
+      Step(1);
+      if (IsOpen(SubForm::TYPE_BATTLE_INFO)) {
+        cardTime = at;
+        cardWeek = week;
+      }
+    }
+    CloseAllAndSettle(true);
+    state->Change_matchEntryState(UserData::MATCHENTRY_STATE_NONE);
+  }
+  ASSERT_GE(cardTime, 0) << "the card never came";
+  constexpr int TURN = 6;  // the frame in which the clock reaches the card's step
+  for (const int frameMs : {0, 300}) {
+    for (const int held : {1, 2, 4}) {
+      for (int press = TURN - 4; press <= TURN + 3; press++) {
+        SCOPED_TRACE("frames of " + std::to_string(50 + frameMs) + " ms, pressed " +
+                     std::to_string(press - TURN) + " frames from the turn, held " +
+                     std::to_string(held));
+        StandQuiet(20);
+        ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+        hub->save_->ints[AppData::SAVEI_WEEK] = cardWeek;
+        time = cardTime - 2000;
+        Step(1);
+        BookSingles(hub->organizationData_[1]);
+        state->Set_matchEntry_matchDay(1);
+        machine.input().PostMouseMove(menuX, menuY);
+        bool cardCame = false;
+        for (int frame = 0; frame < 20; frame++) {
+          // The clock stands short of the card's step until the turn's frame.
+          if (frame < TURN) time = cardTime - 2000;
+          if (frame == TURN) time = cardTime;
+          if (frame == press) machine.input().PostMouseButton(0, true);
+          if (frame == press + held) machine.input().PostMouseButton(0, false);
+          Step(1);
+          if (frameMs > 0) Advance(frameMs);
+          cardCame = cardCame || IsOpen(SubForm::TYPE_BATTLE_INFO);
+        }
+        // Pressed after the turn, the click meets the card.
+        EXPECT_TRUE(press <= TURN || cardCame) << "the turn brought no card";
+        EXPECT_TRUE(MenuAfterTheWindows(6000))
+            << "the menu never came; the card came: " << cardCame;
+        CloseAllAndSettle(true);
+        state->Change_matchEntryState(UserData::MATCHENTRY_STATE_NONE);
+      }
+    }
+  }
+}
+
 }  // namespace
