@@ -58,6 +58,20 @@ void Input::PostTouch(int fingerId, TouchPhase phase, float x, float y) {
   queue_.push_back({.kind = Event::Kind::Touch, .id = fingerId, .phase = phase, .x = x, .y = y});
 }
 
+void Input::PostClickFirst(float x, float y) {
+  const bool held = GetMouseButton(0);
+  const auto button = static_cast<int>(MouseKey(0));
+  std::vector<Event> click;
+  if (held) click.push_back({.kind = Event::Kind::Key, .id = button, .down = false});
+  click.push_back({.kind = Event::Kind::MouseMove, .x = x, .y = y});
+  click.push_back({.kind = Event::Kind::Key, .id = button, .down = true});
+  if (!held) click.push_back({.kind = Event::Kind::Key, .id = button, .down = false});
+  if (x != mouseX_ || y != mouseY_) {
+    click.push_back({.kind = Event::Kind::MouseMove, .x = mouseX_, .y = mouseY_});
+  }
+  queue_.insert(queue_.begin(), click.begin(), click.end());
+}
+
 void Input::PostAxis(Axis axis, float value) {
   queue_.push_back({.kind = Event::Kind::Axis, .id = static_cast<int>(axis), .x = value});
 }

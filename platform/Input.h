@@ -86,6 +86,10 @@ class Input {
   void PostKeystroke(Keystroke keystroke);
   void PostComposition(std::string text);
   void SetHasController(bool connected) { hasController_ = connected; }
+  // Puts a click of the left button at (x, y) before everything queued, as if it came again: a
+  // button held now is let go first and pressed there, to be let go by the release still to
+  // come; the pointer then goes back to where it is now.
+  void PostClickFirst(float x, float y);
 
   void BeginFrame(float deltaSeconds);
   // Whether posted events are still waiting for a frame.

@@ -20,6 +20,7 @@
 #include "game/match/RingObj.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
+#include "game/screens/RankForm.h"
 #include "game/services/migration/MyMigration.h"
 #include "game/shell/AppData.h"
 #include "game/shell/Screens.h"
@@ -359,6 +360,13 @@ bool GameForm::WindowOverTown(int left, int top, int right, int bottom) const {
   auto& manager = *pivra::morla::form::FormManagerBase::GetInstance();
   for (int i = manager.GetFormsNum() - 1; i >= 1; i--) {
     const auto form = manager.GetForm(i);
+    // The high score stands over the town opened from its menu, its window a sub-screen's.
+    if (const auto* rank = dynamic_cast<const quilmar::form::RankForm*>(form.get())) {
+      if (rank->hasShownWindow_ && Overlaps(rank->shownWindow_, left, top, right, bottom)) {
+        return true;
+      }
+      continue;
+    }
     if (!form || form->GetId() != SubForm::FORMID_SUB) return false;
     auto& sub = static_cast<SubForm&>(*form);
     if (!sub.IsMenu() && sub.IsShownNow() && sub.hasShownWindow_ &&

@@ -181,6 +181,8 @@ class GamePad : public pivra::morla::surface::SurfaceBase {
   // the keyboard; none otherwise.
   String KeyNameOf(int id);
   int TopFormId();
+  // The top of the strip under the view, in the pad's units.
+  int StripTop();
   static bool IsTalkOnTop();
   void AddClickEffect(const pivra::morla::surface::TouchComponent& c);
 

@@ -72,6 +72,10 @@ bool IsEmpty(const String& s) { return !s || s.Length() == 0; }
 // The first and second soft keys, in the foot's corners.
 bool IsCornerKey(int id) { return id == GamePad::ID_SOFT1 || id == GamePad::ID_SOFT2; }
 
+// Over the view's corners a key stands this far above the bottom, its frame this much higher, and
+// in the small side view its frame this much above the key.
+constexpr int KEY_RISE = 39, FRAME_RISE = 7, SIDE_FRAME_RISE = 3;
+
 }  // namespace
 
 // ---- Pieces and sizes
@@ -224,18 +228,34 @@ void GamePad::Register(int id, int x, int y, int value) {
   const String right = canvas_->GetSoftLabel(Canvas::SOFT_KEY_2);
   const bool back = right && right == main::AppData::softLabels_[main::AppData::SOFT_MODORU];
   const int top_id = TopFormId();
-  if (id == ID_SOFT2 && mode_ == MODE_OVERLAP && back && (top_id == 3 || top_id == 4)) {
-    height += 30, width += 10, left -= 10, top -= 30;
-  }
+  const bool backOverScreen =
+      id == ID_SOFT2 && mode_ == MODE_OVERLAP && back && (top_id == 3 || top_id == 4);
+  if (backOverScreen) height += 30, width += 10, left -= 10, top -= 30;
   if (id == ID_SOFT2 && back && top_id == 5) {
     width -= 30, left += 30;
   } else if (id == ID_SOFT2 || (id == ID_SOFT1 && top_id != 4)) {
     top -= 10, height += 10;
   }
+  // A corner key takes no click above what it draws, its frame over the view's corner or the strip
+  // under the view: the margin a finger needs reached well into the town, where a click on a room
+  // just above the Save plate saved the game at once. The Back key over a screen keeps its reach,
+  // which meets no window.
+  if (IsCornerKey(id) && !backOverScreen) {
+    const int drawnTop = mode_ == MODE_OVERLAP ? y - FRAME_RISE : StripTop();
+    if (top < drawnTop) height -= drawnTop - top, top = drawnTop;
+  }
   if (const Ref<TouchComponent> region =
           AddTouchComponent(id, left, top, width, height, value, opt)) {
     region->SetPaint(x, y);
   }
+}
+
+int GamePad::StripTop() {
+  // As the drawing lays the strip out, from the part of the pad below the view.
+  const auto view = GameView::GetInstance();
+  const float ratio = GetScaleRatio();
+  const int below = GetY() + GetHeight() - (view->GetY() + view->GetHeight());
+  return static_cast<int>(GetHeight() * 100 / ratio) - static_cast<int>(below * 100 / ratio);
 }
 
 bool GamePad::DrawSoftLabel(Graphics* g, int x, int y, int id, int value, bool enable) {
@@ -253,8 +273,9 @@ bool GamePad::DrawSoftLabel(Graphics* g, int x, int y, int id, int value, bool e
       RegisterSideLabel(id, e, d, s, NO_KEY);
       return true;
     }
-    if (id == ID_SOFT1 || id == ID_WEB) DrawSoftLabelImage(*g, e - 2, d - 3, TEX_SOFT1_FRAME);
-    if (id == ID_SOFT2) DrawSoftLabelImage(*g, e - 6, d - 3, TEX_SOFT2_FRAME);
+    if (id == ID_SOFT1 || id == ID_WEB)
+      DrawSoftLabelImage(*g, e - 2, d - SIDE_FRAME_RISE, TEX_SOFT1_FRAME);
+    if (id == ID_SOFT2) DrawSoftLabelImage(*g, e - 6, d - SIDE_FRAME_RISE, TEX_SOFT2_FRAME);
     DrawSoftLabelImage(*g, e, d, c[C_TEX]);
     const FixedArray<int, 7> p = Texture(c[C_TEX_ON]);
     if (CheckFirstTouch(id, value)) {
@@ -298,10 +319,16 @@ void GamePad::RegisterSideLabel(int id, int e, int d, float s, int value) {
   if (c[C_TEX_ON] == -1) return;
   const FixedArray<int, 7> p = Texture(c[C_TEX_ON]);
   const float v = (1 - s) * p[T_H] * 0.5f;
+  int top = static_cast<int>(d - c[C_T] + p[T_Y] - v);
+  int height = static_cast<int>(p[T_H] + c[C_T] + c[C_B] - p[T_Y] + v);
+  // As under the view, the small key takes no click on the town above its frame.
+  if (IsCornerKey(id)) {
+    const int drawnTop = d - SIDE_FRAME_RISE;
+    if (top < drawnTop) height -= drawnTop - top, top = drawnTop;
+  }
   if (const Ref<TouchComponent> region = AddTouchComponent(
-          id, static_cast<int>(e - c[C_L] + p[T_X]), static_cast<int>(d - c[C_T] + p[T_Y] - v),
-          static_cast<int>(s * (c[C_L] + p[T_W] + c[C_R] - p[T_X])),
-          static_cast<int>(p[T_H] + c[C_T] + c[C_B] - p[T_Y] + v), value)) {
+          id, static_cast<int>(e - c[C_L] + p[T_X]), top,
+          static_cast<int>(s * (c[C_L] + p[T_W] + c[C_R] - p[T_X])), height, value)) {
     region->SetPaint(e, d);
   }
 }
@@ -453,9 +480,9 @@ void GamePad::DrawOverlap(Graphics& g, int w, int h, bool web) {
   if (side <= 0) {
     // A key's frame comes with its label, as the key itself does.
     if (!IsEmpty(canvas_->GetSoftLabel(Canvas::SOFT_KEY_1)))
-      DrawImage(g, 0, h - 46, TEX_SOFT1_FRAME);
+      DrawImage(g, 0, h - KEY_RISE - FRAME_RISE, TEX_SOFT1_FRAME);
     if (!IsEmpty(canvas_->GetSoftLabel(Canvas::SOFT_KEY_2)))
-      DrawImage(g, w - 85, h - 46, TEX_SOFT2_FRAME);
+      DrawImage(g, w - 85, h - KEY_RISE - FRAME_RISE, TEX_SOFT2_FRAME);
     s = w - 76;
   }
   const int inset = GetBezellessSafeArea().Bottom;
@@ -465,14 +492,14 @@ void GamePad::DrawOverlap(Graphics& g, int w, int h, bool web) {
   const String left = canvas_->GetSoftLabel(Canvas::SOFT_KEY_1);
   const String right = canvas_->GetSoftLabel(Canvas::SOFT_KEY_2);
   if (web) {
-    AddTouch(&g, 3, h - 39, ID_WEB, 0, true);
+    AddTouch(&g, 3, h - KEY_RISE, ID_WEB, 0, true);
     const bool japanese = form::MyFormBase::Jp();
     DrawImage(g, side > 0 ? 1 : 13, side > 0 ? h - 45 : h - 59,
               japanese ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);
   } else {
-    AddTouch(&g, 3, h - 39, ID_SOFT1, 0, !IsEmpty(left));
+    AddTouch(&g, 3, h - KEY_RISE, ID_SOFT1, 0, !IsEmpty(left));
   }
-  AddTouch(&g, s, h - 39, ID_SOFT2, 0, !IsEmpty(right));
+  AddTouch(&g, s, h - KEY_RISE, ID_SOFT2, 0, !IsEmpty(right));
   const auto forms = FormManagerBase::GetInstance();
   if (Debug() && forms && !forms->IsPause()) AddTouch(&g, s, h - 69, ID_SKIP);
   const auto top = forms ? forms->GetTopForm() : nullptr;

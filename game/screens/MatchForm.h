@@ -134,23 +134,29 @@ class MatchForm final : public SceneForm<MatchForm> {
   // How far the ring's picture reaches above and below the point the bout's camera looks at, at
   // zoom 100: the far post's top and the near post's foot.
   static constexpr int RING_ABOVE = 40, RING_BELOW = 105;
-  // The foot of the excitement meter under the clock, at the top middle of the view.
-  static constexpr int METER_FOOT = 48;
+  // The foot of the excitement meter under the clock, at the top middle of the view, and how far
+  // it reaches to the left of the view's middle and, with the gain that hops beside it, to the
+  // right.
+  static constexpr int METER_FOOT = 48, METER_LEFT = 27, METER_RIGHT = 57;
   // A wrestler's reach, at zoom 100, from the point he stands on: up to his head and to either
   // side.
   static constexpr int BODY_ABOVE = 32, BODY_SIDE = 12;
   // Where a wrestler stands in the view, in view pixels, as the ring would show him unlowered.
+  // The referee is one too, whom only the excitement meter keeps off: the move plates show only
+  // while a wrestler does a move.
   struct Body {
     int left = 0;
     int right = 0;
     int top = 0;
     int foot = 0;
+    bool byPlates = true;
   };
   // How far the ring goes down from its place, in view pixels (up below 0), so that every
-  // wrestler under a move plate's columns stands below the plates' foot and every wrestler's feet
-  // above the band at the view's foot, `roomFoot`. Between those bounds it keeps as near as it can
-  // to `rest`, where the ring stands whole above the band. Where the bounds cross, it goes down
-  // for the plates only as far as the feet allow, and never up.
+  // wrestler under a move plate's columns stands below the plates' foot, everyone under the
+  // excitement meter's columns below the meter's foot, and every wrestler's feet above the band
+  // at the view's foot, `roomFoot`. Between those bounds it keeps as near as it can to `rest`,
+  // where the ring stands whole above the band. Where the bounds cross, it goes down for the
+  // plates and the meter only as far as the feet allow, and never up.
   static int Get_followDrop(int viewW, int plateW, int platesFoot, int roomFoot, int rest,
                             const Vector<Body>& bodies);
   // How far the ring steps to the right of its place, in view pixels (to the left below 0), so

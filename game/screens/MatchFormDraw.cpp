@@ -191,17 +191,20 @@ int MatchForm::Get_ringDrop(int viewW, int viewH, int plateW, int platesFoot, in
 int MatchForm::Get_followDrop(int viewW, int plateW, int platesFoot, int roomFoot, int rest,
                               const Vector<Body>& bodies) {
   if (plateW <= 0 || bodies.IsEmpty()) return 0;
-  int top = std::numeric_limits<int>::max();
+  int least = std::numeric_limits<int>::min();
   int foot = std::numeric_limits<int>::min();
   for (const Body& body : bodies) {
-    foot = std::max(foot, body.foot);
+    if (body.byPlates) foot = std::max(foot, body.foot);
     // The plates stand along both edges from the top of their row; in a narrow view they meet.
     const bool underPlate = body.left < VIEW_X + plateW || body.right > viewW - plateW;
-    if (underPlate) top = std::min(top, body.top);
+    if (underPlate && body.byPlates) least = std::max(least, platesFoot - body.top);
+    // The meter stands at the top middle; a wide view raised the ring's far corner up to it.
+    const bool underMeter = body.left < VIEW_X + viewW / 2 + METER_RIGHT &&
+                            body.right > VIEW_X + viewW / 2 - METER_LEFT;
+    if (underMeter) least = std::max(least, METER_FOOT - body.top);
   }
-  const int least =
-      top == std::numeric_limits<int>::max() ? std::numeric_limits<int>::min() : platesFoot - top;
-  const int most = roomFoot - foot;
+  const int most = foot == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() / 2
+                                                           : roomFoot - foot;
   if (least <= most) return std::clamp(rest, least, most);
   return std::clamp(least, 0, std::max(0, most));
 }
@@ -212,8 +215,8 @@ int MatchForm::Get_followShift(int viewW, int plateW, int platesFoot, int reach,
   int least = std::numeric_limits<int>::min();
   int most = std::numeric_limits<int>::max();
   for (const Body& body : bodies) {
-    // Only a head above the plates' foot can be behind one.
-    if (body.top >= platesFoot) continue;
+    // Only a wrestler's head above the plates' foot can be behind one.
+    if (!body.byPlates || body.top >= platesFoot) continue;
     least = std::max(least, VIEW_X + plateW - body.left);
     most = std::min(most, viewW - plateW - body.right);
   }
@@ -234,7 +237,11 @@ void MatchForm::Update_followDrop() {
     const int viewH = view->GetGameHeight() - VIEW_Y;
     const int zoom = scale_ > 0 ? scale_ : 100;
     Vector<Body> bodies;
-    for (const Ref<game::Character2>& chara : battle->update_mainChara_) {
+    Vector<Ref<game::Character2>> people;
+    for (const Ref<game::Character2>& chara : battle->update_mainChara_) people.AddElement(chara);
+    const Ref<game::Character2> referee = matchManager_->Get_referee();
+    people.AddElement(referee);
+    for (const Ref<game::Character2>& chara : people) {
       if (!chara) continue;
       // Where each would stand if the ring followed no one: the lowering and the step aside it
       // was drawn with are taken back in the scene's pixels, as they were put in. Taken back in
@@ -246,6 +253,7 @@ void MatchForm::Update_followDrop() {
       body.right = x + BODY_SIDE * zoom / 100;
       body.top = y - BODY_ABOVE * zoom / 100;
       body.foot = y;
+      body.byPlates = chara != referee;
       bodies.AddElement(body);
     }
     const PlateSizes sizes = Get_plateSizes();

@@ -70,7 +70,12 @@ void RankForm::Draw(Graphics& g) {
   const int ox = g.GetOriginX(), oy = g.GetOriginY();
   Finally restore([&] { g.SetOrigin(ox, oy); });
   g.SetOrigin(ox + (w - 240) / 2, oy + (h - 240) / 2 + 13);
+  main::WindowFrame::Forget();
   apdat_->Draw_window_wrestling(g, 216, 175, LT("ハイスコア"), 21, 0);
+  main::WindowFrame::Finished();
+  const main::WindowFrame::Area* window = main::WindowFrame::Last();
+  hasShownWindow_ = window != nullptr;
+  if (window) shownWindow_ = *window;
   if (apdat_->resEvent_) {
     g.DrawImage(apdat_->resEvent_->GetImage(RESEVENT_IMG_HIGH_SCORE_BACK).get(), 30, 62);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/foundation/Core.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/shell/form/MyFormBase.h"
 
 namespace pivra::morla::ui {
@@ -47,6 +48,10 @@ class RankForm final : public MyFormBase {
   int state_ = STATE_TOP;
   Vector<Ptr<data::CharacterData>> charaList_;
   Ref<pivra::morla::ui::ResourceManager> resEvent_;
+  // The window's outer edge as last drawn, in pixels of the view: the town's panels under part of
+  // it wait behind it, as under a sub-screen's window.
+  main::WindowFrame::Area shownWindow_{0, 0, 0, 0, main::WindowFrame::STANDARD_FRAME};
+  bool hasShownWindow_ = false;
 };
 
 }  // namespace quilmar::form

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -193,6 +194,16 @@ class Canvas : public KeyBits, public ControllerConstants {
   void KeyClickImmediate(int key);
   // Forgets all keys and ignores the pointer until it is lifted.
   void ClearKeyBuffer();
+  // The next clearing spares a click of the mouse that came down in this frame or the last: the
+  // screen being put up answers the press before it, and that click was the player's next, made
+  // before the screen could show. RepeatSparedClick makes it come again at its spot, as that
+  // screen first draws itself; ForgetSparedClick lets it go.
+  void SpareNextClick() { spareNextClick_ = true; }
+  void RepeatSparedClick();
+  void ForgetSparedClick() {
+    spareNextClick_ = false;
+    sparedClick_.reset();
+  }
 
   bool CheckKeyState(Keys key) { return CheckKeyState(static_cast<int>(key)); }
   bool CheckKeyPulse(Keys key) {
@@ -521,6 +532,9 @@ class Canvas : public KeyBits, public ControllerConstants {
   std::array<float, 2> heldOffPressPoint_{};
   int64_t pressBegunAt_ = 0;
   std::array<float, 2> pressBegunPoint_{};
+  int pressBegunFrame_ = 0;
+  bool spareNextClick_ = false;
+  std::optional<std::array<float, 2>> sparedClick_;  // the devices' pixels
   std::array<int64_t, 2> softKeyTypedAt_{};
   bool buttonWasDown_ = false;
   std::function<bool(float, float)> heldOffSpot_;

@@ -184,6 +184,7 @@ void Canvas::NotePressBegun() {
   });
   if (finger == fingers.end() && !buttonCame) return;
   pressBegunAt_ = java::lang::JSystem::CurrentTimeMillis();
+  pressBegunFrame_ = IApplication::TotalFrames();
   pressBegunPoint_ = buttonCame ? std::array<float, 2>{Devices().MouseX(), Devices().MouseY()}
                                 : std::array<float, 2>{finger->x, finger->y};
 }

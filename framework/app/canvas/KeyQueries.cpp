@@ -6,6 +6,8 @@
 #include "framework/app/root/IApplication.h"
 #include "framework/app/surface/SurfaceManagerBase.h"
 #include "framework/foundation/thread/JSystem.h"
+#include "platform/Input.h"
+#include "platform/Machine.h"
 
 namespace pivra::morla::ui {
 namespace {
@@ -118,6 +120,15 @@ bool Canvas::IsKeyboardKeyDown(int key) const {
 
 void Canvas::ClearKeyBuffer() {
   IApplication::RunOnUiThread([this] {
+    if (std::exchange(spareNextClick_, false)) {
+      // Sent to the screen that was and not yet let go, or pressed in this frame's input.
+      const platform::Input& devices = context::Devices();
+      if (onMouseButton_ && IApplication::TotalFrames() - pressBegunFrame_ <= 1) {
+        sparedClick_ = {onMousePosition_.x, onMousePosition_.y};
+      } else if (!onMouseButton_ && devices.GetMouseButtonDown(0)) {
+        sparedClick_ = {devices.MouseX(), devices.MouseY()};
+      }
+    }
     CurrentKeypad()->ClearKeyBuffer();
     if (surfaceManager_) {
       for (const Ref<surface::SurfaceBase>& surface : surfaceManager_->GetSurfaceList()) {
@@ -130,6 +141,14 @@ void Canvas::ClearKeyBuffer() {
     onMouseButton_ = false;
     DropCancelledTouches();
   });
+}
+
+void Canvas::RepeatSparedClick() {
+  const auto click = std::exchange(sparedClick_, std::nullopt);
+  if (!click) return;
+  const auto [x, y] = *click;
+  IApplication::RunOnUiThread(
+      [x, y] { platform::Machine::Current().input().PostClickFirst(x, y); });
 }
 
 void Canvas::SetInputGuard(int64_t ms) { inputGuardTime_ = JSystem::CurrentTimeMillis() + ms; }

@@ -1,7 +1,9 @@
 #include "framework/app/host/Host.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
@@ -16,6 +18,7 @@
 #include "framework/foundation/thread/JThread.h"
 #include "framework/graphics/image/Texture.h"
 #include "framework/graphics/render/Offscreen.h"
+#include "framework/resources/packs/ResourceManager.h"
 #include "framework/resources/sound/SoundPlayer.h"
 #include "framework/services/native/PivraPlugin.h"
 #include "platform/Clock.h"
@@ -46,6 +49,14 @@ void Guarded(Call call) {
   } catch (const ThreadExit&) {
     // The UI thread slept while the application was ending.
   }
+}
+
+// The packs the game loaded go with it, and their pictures out of the atlases: a pack stays
+// loaded, and its pictures alive, until it is disposed, and a game started after this one in the
+// same process loads its own.
+void ReleasePacks() {
+  const std::vector<Ptr<ui::ResourceManager>> packs = ui::ResourceManager::All();
+  std::for_each(packs.rbegin(), packs.rend(), [](const auto& pack) { pack->Dispose(); });
 }
 
 }  // namespace
@@ -227,6 +238,7 @@ void Host::Quit() {
   Guarded([&] { Root()->OnApplicationQuit(); });
   JThread::AbortAndJoinAll();
   Guarded([&] { machine_.preferences().Save(); });
+  Guarded(ReleasePacks);
 
   panel::FepPanel::ClearCurrent();
   Overlay::Reset();

@@ -44,7 +44,8 @@ class Host final : private ui::MainObject {
   // One frame with real rasterising, whatever the GPU does otherwise, and its picture.
   platform::Bitmap StepAndCapture();
   void Run();
-  // Ends the root without a question, releases the waiting workers and joins them.
+  // Ends the root without a question, releases the waiting workers and joins them, and disposes
+  // the packs that the game loaded.
   void Quit();
 
   bool IsRunning() const { return running_; }

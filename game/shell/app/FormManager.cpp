@@ -46,6 +46,14 @@ FormManager::OpeningByItself::~OpeningByItself() {
   }
 }
 
+void FormManager::TakeNextWindowAsAnswer() {
+  nextWindowAnswers_ = true;
+  // Every window's coming clears the input, the press still down with it, so that a press meant
+  // for what stood before reaches nothing; a click that follows the asking press that closely
+  // (the clicks of a busy machine come one a frame) was meant for the window, and is spared.
+  Canvas::GetInstance()->SpareNextClick();
+}
+
 bool FormManager::AnswersPlayer(const pf::FormBase& shown, bool byItself) const {
   const auto canvas = Canvas::GetInstance();
   int64_t held = canvas->LastHeldTime();
@@ -145,6 +153,16 @@ void FormManager::HoldOffPressesOverNewWindow() {
   // The first screen, and a screen that replaces all others, is no window over another.
   const bool newOnTop = top && !wasThere && forms.Length() > 1 && !lastForms_.empty();
   const bool unasked = newOnTop && !answer && !AnswersPlayer(*top, byItself);
+  if (newOnTop && answer) {
+    clickWaitsFor_ = top;
+  } else if (newOnTop) {
+    clickWaitsFor_ = nullptr;
+    Canvas::GetInstance()->ForgetSparedClick();
+  } else if (top && clickWaitsFor_.Lock() == top) {
+    // It has drawn itself once, and its spots are known.
+    clickWaitsFor_ = nullptr;
+    Canvas::GetInstance()->RepeatSparedClick();
+  }
   if (newOnTop) {
     // The window goes on with the chain of the press it answers; one that opened by itself ends
     // it.

@@ -22,8 +22,9 @@ class FormManager final : public pf::FormManagerBase {
   void PreUpdate() override;
   void Updated() override;
   // The window shown next answers the player's press, though the screen that took the press has
-  // closed: a tab's sub-menu opened by the main menu as the press closed another tab's.
-  void TakeNextWindowAsAnswer() { nextWindowAnswers_ = true; }
+  // closed: a tab's sub-menu opened by the main menu as the press closed another tab's. A click
+  // he began as it was being put up is his first on it: it comes again once it shows.
+  void TakeNextWindowAsAnswer();
   // A screen draws its first picture. A window may wait a few frames before it shows (a change
   // of speaker): the first moments of one that opened by itself count from then.
   void Shown(pf::FormBase& form);
@@ -95,6 +96,9 @@ class FormManager final : public pf::FormManagerBase {
   Weak<pf::FormBase> topAfterUpdate_;  // the form on top at the end of the last frame
   int64_t townBackOnTopAt_ = 0;
   bool nextWindowAnswers_ = false;
+  // The window that answered the player's press, while the click he began as it came waits for
+  // it to show.
+  Weak<pf::FormBase> clickWaitsFor_;
   // The player's last press as it stood a frame ago: when, and over which window.
   int64_t heldBefore_ = 0;
   Weak<pf::FormBase> heldOverBefore_;

@@ -96,8 +96,13 @@ void AppDataToolkit::DrawNumImageComma2(Graphics& g, int seb, int64_t in_value, 
   } else if (anchor == NUM_ANCHOR_CENTER) {
     x -= total / 2;
   }
+  // The small sets' figures, 5 wide, stand a column of ink apart: a comma there ran into one of
+  // them, and the plain and badge sets hold a plus in the comma's place. Their long numbers go
+  // without commas, as the rows that draw them plain do.
+  const bool commas = cw >= 8;
   bool afterComma = false;
   for (char16_t c : CommaSeparate(in_value)) {
+    if (c == u',' && !commas) continue;
     if (c == u',') {
       afterComma = true;
       continue;

@@ -61,6 +61,10 @@ struct SubFormWidgets {
   // The hand of a grid whose cells leave it no room beside them: it stands inside the chosen
   // cell, its left edge at `left` at the outer step of its bob and its foot on `bottom`.
   static void Draw_cellCursor(Graphics& g, int left, int bottom, int cnt);
+  // The same hand at the chosen cell's top left corner, which a facility's picture standing on
+  // its ground, a round badge or an item's icon in the middle of the cell leaves clear: its left
+  // edge at `left` at the outer step of its bob and its top on `top`.
+  static void Draw_cellCornerCursor(Graphics& g, int left, int top, int cnt);
   // The list cursor pointing right, two pixels clear of the inner line of the window's frame where
   // the row leaves it the room: flush with that line, its cuff read as lying on the frame.
   static void Draw_cursorClearOfFrame(Graphics& g, int ox, int oy, int cnt);

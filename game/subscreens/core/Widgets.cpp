@@ -234,6 +234,11 @@ void SubFormWidgets::Draw_cellCursor(Graphics& g, int left, int bottom, int cnt)
   Finger(g, SEB_FINGER_R, left - sprite.X() + FINGER_BOB - out, bottom - sprite.Y() - sprite.H());
 }
 
+void SubFormWidgets::Draw_cellCornerCursor(Graphics& g, int left, int top, int cnt) {
+  const auto sprite = Hub().resCom_->seb[SEB_FINGER_R]->GetSprite(0, 0);
+  Draw_cellCursor(g, left, top + sprite.H(), cnt);
+}
+
 void SubFormWidgets::Draw_cursorClearOfFrame(Graphics& g, int ox, int oy, int cnt) {
   int out = Mod(cnt, 6) >= 3 ? FINGER_BOB : 0;
   int floor = std::numeric_limits<int>::min();

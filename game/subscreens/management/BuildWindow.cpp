@@ -72,8 +72,7 @@ constexpr int CELL_W = 62, CELL_H = 55, CELL_PITCH_X = 66, CELL_PITCH_Y = 59;
 // A cell's price strip at its foot, and the room a picture drawn smaller keeps from the cell's
 // border.
 constexpr int PRICE_STRIP_H = 12, PICTURE_MARGIN = 2;
-// The grid stands far enough in to leave the hand that points at a cell of the first column room
-// inside the window's frame; its cells are as wide as the facilities' pictures and a pixel.
+// The grid's cells are as wide as the facilities' pictures and a pixel.
 constexpr int GRID_LEFT = -95;
 // The tabs keep their own steps.
 constexpr int TAB_LEFT = -109, TAB_PITCH = 71;
@@ -111,6 +110,14 @@ int EntryAt(SubForm& f, int page, int select) {
 }
 
 Ptr<TenantData> Kind(int id) { return SubForm::apdat_->tenantData_[id]; }
+
+// The banner over a room's cell that tells a wrestler wants a room of his own, the rows it takes
+// from the cell's top.
+constexpr int BANNER_H = 12;
+bool HasBanner(int id) {
+  return id >= 0 && !Kind(id)->Is_new() && Kind(id)->IsSpProc(TenantData::SPPROCTYPE_MYROOM) &&
+         data::CharacterData::Is_existNoneMyRoom();
+}
 
 void SortByDrawOrder(Vector<int>& tab) {
   const int n = tab.Size();
@@ -354,7 +361,14 @@ void DrawGrid(SubForm& f, Graphics& g, int cx, int cy) {
       }
       f.Draw_type_build_element_newVer_yoko(g, x, y, CELL_W, CELL_H, tab[index],
                                             chosen ? f.frame2_ : 0, 0, 0);
-      if (chosen) SubForm::Draw_cursor(g, x - 6, y + 28, f.frame2_);
+      // The cells stand four pixels apart, so the hand stands inside the chosen one, at its top
+      // left corner, which the pictures standing on their ground leave clear, and under a room's
+      // banner where the cell shows one: beside the cell it lay over the picture of the cell to
+      // its left.
+      if (chosen) {
+        const int top = HasBanner(tab[index]) ? y + 1 + BANNER_H + 1 : y + 2;
+        SubForm::Draw_cellCornerCursor(g, x + 1, top, f.frame2_);
+      }
       GameView::AddTouch(g, GameView::ID_SLIST_3LINE, x, y, CELL_W, CELL_H,
                          GameView::VALUE_SELECT | index,
                          TouchOption::Create(TouchOption::FLAG_MARKER));
@@ -462,12 +476,11 @@ void SubForm::Draw_type_build_element_newVer_yoko(Graphics& g, int ox, int oy, i
     const Ptr<TenantData> kind = Kind(tenantDataId);
     if (kind->Is_new()) {
       Draw_newMark(g, ox + baseW / 2, oy - 4, frame2_, Graphics::ANCHOR_CENTER);
-    } else if (kind->IsSpProc(TenantData::SPPROCTYPE_MYROOM) &&
-               data::CharacterData::Is_existNoneMyRoom()) {
+    } else if (HasBanner(tenantDataId)) {
       // The banner keeps the red words clear of the room's picture under them, and hangs inside
       // the cell's border, where the chosen cell's frame drawn over it leaves the words whole.
       g.SetColor(Color(255, 0, 0));
-      g.FillRect(ox + baseW / 2 - 32, oy + 1, 64, 12);
+      g.FillRect(ox + baseW / 2 - 32, oy + 1, 64, BANNER_H);
       g.SetColor(Color(255, 255, 255));
       g.FillRect(ox + baseW / 2 - 31, oy + 2, 62, 10);
       DrawString_colorAndFontSizeLimit(g, LT("希望者あり!"), ox + baseW / 2, oy + 2,

@@ -35,11 +35,13 @@ constexpr int SE_CHANGE = 6;
 constexpr int ROOM_IMG = 500;
 constexpr int DIALOG_CONFIRM = 0, DIALOG_END = 1;
 constexpr FixedArray<int, 5> PAGE1_PARAMS{1, 3, 4, 5, 6};
-// The HP heading at twice the label's 9 pixels of height, raised by half of them.
-constexpr int HP_HEADING_SCALE = 2, HP_HEADING_RISE = 4;
+// The HP heading at twice the label's 9 pixels of height, its top at HP_HEADING_Y: the label's
+// middle then stands on the middle of the headings' capitals on line 50.
+constexpr int HP_HEADING_SCALE = 2, HP_HEADING_Y = 46;
 // Each row's face stands far enough into the row that the hand pointing at it stands inside the
-// window's frame; the names follow it.
-constexpr int FACE_X = 35, NAME_X = 54, NAME_ROOM = 61;
+// window's frame, two pixels short of the face's grey frame, where flush with it the tip read as
+// touching it; the names follow it.
+constexpr int FACE_X = 37, NAME_X = 56, NAME_ROOM = 59;
 // The HP meter stands a few pixels clear of the names' room, which ends at 115: a name that
 // filled it stood against the meter.
 constexpr int HP_METER_X = 121;
@@ -497,8 +499,8 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
     switch (f.page_) {
       case 0:
         // Made to stand before a gauge, the label is small for a heading beside texts of size
-        // 10: here it is drawn at twice its size, centred where it would stand at its own.
-        SubForm::Draw_strHp(g, HP_METER_X + 25, 46 - HP_HEADING_RISE, Graphics::ANCHOR_CENTER,
+        // 10: here it is drawn at twice its size, level with the weight's heading beside it.
+        SubForm::Draw_strHp(g, HP_METER_X + 25, HP_HEADING_Y, Graphics::ANCHOR_CENTER,
                             HP_HEADING_SCALE);
         DrawHeading(g, f.LT("体重"), 193);
         break;

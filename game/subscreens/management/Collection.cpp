@@ -140,10 +140,9 @@ void Draw_type_collection(SubForm& f, Graphics& g) {
   CollectionState& s = f.Local<CollectionState>();
   AppData& hub = Hub();
   constexpr int GRID_X = 29;
-  // The window is wide enough that the grid leaves the hand that points at a cell of the first
-  // column room inside its frame. The box reaches the frame and the scroll bar stands inside it,
-  // with the box's border between the bar and the frame, as in the lists: outside the box, on the
-  // window's blue, the bar read as lying against the frame.
+  // The box reaches the frame and the scroll bar stands inside it, with the box's border between
+  // the bar and the frame, as in the lists: outside the box, on the window's blue, the bar read as
+  // lying against the frame.
   hub.Draw_window_wrestling(g, 232, 186, f.LT("ｺﾚｸｼｮﾝ一覧"), WINDOW_IMG, 0);
   constexpr int BOX_X = 9, BOX_Y = 67, BOX_W = 222, BOX_H = 141;
   hub.Draw_box(g, BOX_X, BOX_Y, BOX_W, BOX_H);
@@ -169,7 +168,10 @@ void Draw_type_collection(SubForm& f, Graphics& g) {
         g.SetColor(Rgb(253, 255, 87));
         g.DrawRect(x - 2, y - 2, 33, 39);
         g.DrawRect(x - 1, y - 1, 31, 37);
-        SubForm::Draw_cursor(g, x - 6, y + 19, f.frame2_);
+        // The cells stand two pixels apart, so the hand stands inside the chosen one, at its top
+        // left corner over the item's icon: beside it, it lay over the icon of the cell to its
+        // left.
+        SubForm::Draw_cellCornerCursor(g, x, y + 1, f.frame2_);
       }
     }
   }

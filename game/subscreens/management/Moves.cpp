@@ -34,7 +34,7 @@ constexpr int NEW_MARK_ROOM = 20 + NEW_MARK_GAP;
 // row's hand stands in the row before its name, inside the box and clear of the window's frame
 // even as it bobs out; the figures and the points bar stand as far to the right, so that the
 // names keep their room.
-constexpr int NAME_X = 24, DAMAGE_RIGHT = 146, DAMAGE_FIGURE_W = 8;
+constexpr int NAME_X = 26, DAMAGE_RIGHT = 148, DAMAGE_FIGURE_W = 8;
 constexpr int POINTS_BAR_X = 155;
 // The clear column between a row's name (or its mark) and its damage figures' plate: with one
 // pixel the mark ran into the plate and read as part of the figure.
@@ -243,9 +243,10 @@ void Draw_type_chara_info_s1_actionList(SubForm& f, Graphics& g) {
     SubForm::DrawString_colorAndFontSize(g, "+" + String::Of(points), 216, y + 4,
                                          AppData::COLOR_BLACK, 10, Graphics::ANCHOR_RIGHT);
     // The hand's tip stands short of the point it is given, and bobs out from it: here its tip
-    // stays a pixel short of the name, its wrist inside the box at the bob's end, with the room
-    // for the whole bob clear of the box's border.
-    if (index == f.select_) SubForm::Draw_cursor(g, NAME_X + 3, y + 19 / 2, f.frame2_);
+    // stays two pixels short of the name, where a pixel short it read as touching the first
+    // letter, its wrist inside the box at the bob's end, with the room for the whole bob clear
+    // of the box's border.
+    if (index == f.select_) SubForm::Draw_cursor(g, NAME_X + 1, y + 19 / 2, f.frame2_);
   }
   f.Draw_scrollBar(g, 225, 45, 194 - 70, n - 1, CI_S1_LISTNUM);
   // The lower panel: nothing of a move on an empty page.

@@ -255,6 +255,9 @@ void DrawBonusBar(Graphics& g, int y, const String& label, const String& text) {
   Text(g, text, 65, y + 4, Rgb(81, 81, 81), 10, Graphics::ANCHOR_LEFT, 159);
 }
 
+// How far below a cell's top its stars stand; its top line is a row below the top.
+constexpr int STAR_DOWN = 4;
+
 void DrawCell(SubForm& f, Graphics& g, int index, int x, int y) {
   const bool selected = index == f.select_;
   g.SetColor(selected ? AppData::COLOR_SELECTRECT : Rgb(235, 235, 235));
@@ -302,8 +305,10 @@ void Draw_type_chara_info_s3_typeList(SubForm& f, Graphics& g) {
       SubForm::DrawString_colorAndFittedSize(g, type->Get_name(), x + 44, y + 11,
                                              AppData::COLOR_BLACK, 10, nameSize,
                                              Graphics::ANCHOR_CENTER);
-      hub.Draw_star(g, x + 34, y - 1 + 4, type->starNum_, type->starNum_, Graphics::ANCHOR_LEFT, 0,
-                    0);
+      // The stars stand on the cell's face with two rows of it above them, below the cell's top
+      // line: a row below it, a star's point read as cut by the line.
+      hub.Draw_star(g, x + 34, y + STAR_DOWN, type->starNum_, type->starNum_, Graphics::ANCHOR_LEFT,
+                    0, 0);
       if (f.charaData_->Is_learnTypeNew(type)) {
         SubForm::Draw_newMark(g, x + 56, y + 24, f.frame2_, Graphics::ANCHOR_LEFT);
       }

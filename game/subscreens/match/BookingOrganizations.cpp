@@ -17,9 +17,7 @@ namespace {
 constexpr int FRIEND_METER_W = 90;
 // The large badge's width: its stars stand centred under it.
 constexpr int BADGE_W = 44;
-// The badges stand far enough in to leave the hand that points at one of the first column room
-// inside the window's frame, two pixels clear of its inner line as a question's hand is, a little
-// closer together than they were: against the line, its cuff read as lying on the frame.
+// The badges and their yellow frames stand clear of the window frame's inner line.
 constexpr int BADGE_X = 39, BADGE_PITCH = 46;
 
 void Init_type_matchEntryTop(SubForm& f) {
@@ -91,7 +89,10 @@ void Draw_type_matchEntryTop(SubForm& f, Graphics& g) {
       g.SetColor(Rgb(251, 248, 1));
       g.DrawRect(static_cast<float>(x - 3), static_cast<float>(52 + 52 * r), 49, 49);
       g.DrawRect(static_cast<float>(x - 2), static_cast<float>(53 + 52 * r), 47, 47);
-      SubForm::Draw_cursorClearOfFrame(g, x - 6, 80 + 52 * r, f.frame_);
+      // The badges stand two pixels apart, so the hand stands inside the chosen badge's frame, at
+      // its top left corner, which the round badge leaves clear: beside it, it lay over the badge
+      // to its left.
+      SubForm::Draw_cellCornerCursor(g, x - 1, 55 + 52 * r, f.frame_);
     }
     // The NEW mark lies over the selection frame, whose top edge would otherwise hide its letters.
     if (found && (org->Is_new() || org->Is_exist_belongCharaInfoNew())) {

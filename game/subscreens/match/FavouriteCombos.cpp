@@ -27,8 +27,10 @@ constexpr int TESTLOG_COMBO = 31;
 constexpr int PROCTYPE_EDITCOMBOINFO2_CONFIRM = 0, PROCTYPE_EDITCOMBOINFO2_SELECT = 1;
 constexpr int ROWS = 6;
 // The rows start this far right of where the window's inner edge would put them, so that the hand
-// pointing at the chosen one stands inside the window's frame, a pixel clear of its number badge.
-constexpr int HAND_ROOM = 12;
+// pointing at the chosen one stands inside the window's frame. The favourites' number badge
+// stands a pixel further in, two pixels clear of the hand's tip: a pixel short of the badge's dark
+// plate, the tip read as touching it.
+constexpr int HAND_ROOM = 12, BADGE_CLEAR = 1;
 // A button of the combo's window, touched, writes its index into the highlighted button (`page_`)
 // before it presses select, so that the button touched is the one that acts; the buttons draw their
 // touch as a choice of `select_`, hence the offset between the two kinds of touch value.
@@ -221,7 +223,8 @@ void Draw_type_priMatch_editCombo2_favor(SubForm& f, Graphics& g) {
     surface::GameView::AddTouch(
         g, surface::GameView::ID_RECT, 20, y, 200, 20, 0x20000 | slot,
         TouchOption::Create(TouchOption::FLAG_MARKER)->Glow(18, y - 1, 204, 22));
-    hub.Draw_multiValue2(g, 24 + HAND_ROOM, y + 3, slot + 1, 3, -1, 0, Graphics::ANCHOR_LEFT, 0);
+    hub.Draw_multiValue2(g, 24 + HAND_ROOM + BADGE_CLEAR, y + 3, slot + 1, 3, -1, 0,
+                         Graphics::ANCHOR_LEFT, 0);
     const Ref<ComboInfo> record = c->comboInfoList_favor2_[slot];
     if (record) {
       DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 42 + HAND_ROOM, y + 2);

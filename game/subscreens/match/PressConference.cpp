@@ -45,16 +45,18 @@ void DrawPowerMark(Graphics& g, int x, int y, int power) {
 }
 
 // The special column of a comment row: its marks and words share the room right of the
-// excitement bars, which end at 163, and end 8 pixels short of the row's highlight, as "なし"
-// and the heading about do, rather than against the list box's border.
-constexpr int POWER_MARK_W = 10, COMBO_ICON_W = 16, SPECIAL_LEFT = 166, SPECIAL_RIGHT = 212,
-              SPECIAL_ROOM = SPECIAL_RIGHT - SPECIAL_LEFT - POWER_MARK_W - 2, SEB_COMBO_ICON = 194;
+// excitement bars, and end a few pixels short of the list box's border at 219, which they ran to.
+constexpr int POWER_MARK_W = 10, COMBO_ICON_W = 16, SPECIAL_ROOM = 36, SPECIAL_RIGHT = 214,
+              SEB_COMBO_ICON = 194;
 
 constexpr int BGM_INTERVIEW = 200;
 // The lists' box stands against the window's frame, and a hand over its edge read as cut by the
 // frame: the hand stands on the chosen row's highlight, at either step of its bob, its tip at
-// HAND_TIP. The comment rows' skill icon stands clear of it.
-constexpr int COMMENT_HAND_TIP = 34, COMMENT_ICON_X = 39, TALK_HAND_TIP = 35;
+// HAND_TIP. The comment rows' skill icon stands two pixels clear of it, where flush with the
+// tip at the bob's forward step it read as touched; the comment's words keep their place.
+constexpr int COMMENT_HAND_TIP = 33, COMMENT_ICON_X = 40, COMMENT_TEXT_X = 58, TALK_HAND_TIP = 35;
+// The room of a comment's words, from the end of its skill icon to the excitement bars.
+constexpr int COMMENT_ROOM = 78;
 constexpr int EVENT_MATCHPRI_INTERVIEW_START = rows::EVENT_INTERVIEW_START,
               EVENT_MATCHPRI_INTERVIEW_MIDDLE = rows::EVENT_INTERVIEW_MIDDLE,
               EVENT_MATCHPRI_INTERVIEW_END = rows::EVENT_INTERVIEW_END;
@@ -396,6 +398,11 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
                                            Graphics::ANCHOR_CENTER);
     g.SetColor(Rgb(195, 195, 195));
     g.FillRect(20, 146, 200, 1);
+    // The comments share one size, the one that the longest needs in its room: fitted alone, a
+    // long comment stood small between two short ones.
+    Vector<String> comments;
+    for (const auto& c : s.offer) comments.Add(c ? c->name_ : String(""));
+    const int commentSize = SubForm::Get_strFitLen_fontSizeOfAll(g, comments, 10, COMMENT_ROOM, 7);
     for (int i = 0; i < s.offer.Size(); i++) {
       const auto& c = s.offer[i];
       const int y = 148 + 21 * i;
@@ -413,8 +420,9 @@ void Draw_type_pressConference(SubForm& f, Graphics& g) {
       if (c->skillDataId_ >= 0) {
         if (const auto skill = c->Get_upSkillData()) skill->Draw_icon(g, COMMENT_ICON_X, y + 2);
       }
-      Text(g, c->name_, COMMENT_ICON_X + 19, y + 5, AppData::COLOR_BLACK, 10, Graphics::ANCHOR_LEFT,
-           78);
+      SubForm::DrawString_colorAndFittedSize(g, c->name_, COMMENT_TEXT_X, y + 5,
+                                             AppData::COLOR_BLACK, 10, commentSize,
+                                             Graphics::ANCHOR_LEFT);
       // The excitement rank: bars that grow with what the comment brings. Every comment raises
       // the excitement, so the lowest rank still lights one bar.
       const int v = c->voltage_;

@@ -350,7 +350,7 @@ void Draw_tacticeDecideButton(SubForm& f, Graphics& g, int ox, int oy, bool isSe
 void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   const auto c = f.charaData_;
-  constexpr int PLATE_X = 35, METER_X = 148, ARROW_LEFT_X = 137, ARROW_RIGHT_X = 211;
+  constexpr int PLATE_X = 37, METER_X = 150, ARROW_LEFT_X = 139, ARROW_RIGHT_X = 213;
   SubForm::Draw_eventBackAll(g, 0);
   hub.Draw_window_wrestling(g, 216, 172, f.LT("作戦変更"), 21, 0);
   // The panel stands inside the window's frame, as wide as the chosen row's highlight.
@@ -361,7 +361,8 @@ void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
   Text(g, f.str_, 39, 59, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 181);
   // The four names share one size, the one that the longest needs in the room between the icon
   // and the white field, with two pixels kept on either side. Each row's plate stands far enough
-  // in to leave the hand room inside the window's frame; the arrows and the meter keep their
+  // in to leave the hand room inside the window's frame and two pixels between its tip and the
+  // plate's white edge, where the tip read as touching it; the arrows and the meter keep their
   // gaps beside it.
   Vector<String> names;
   for (int k = 1; k <= 4; k++) names.Add(f.LT(ActionData::ATTACKTYPE_NAME[k]));

@@ -297,6 +297,8 @@ void Update_type_menuCommand(SubForm& f) {
       auto sub = MakeRef<SubForm>(type, 0, 0);
       sub->select_ = f.select_;
       f.Push(sub);
+      // The tab's entries answer its press: the click he makes next is his first on them.
+      FormManager::GetInstance()->TakeNextWindowAsAnswer();
       return;
     }
     default: f.apdat_->RemoveAllMenuForms(); return;

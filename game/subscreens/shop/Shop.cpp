@@ -29,6 +29,8 @@ constexpr int ROWS = 6;
 // box, which stands a little inside the wooden frame, clear of the box's grey border; the names
 // follow them, up to four pixels before a two-figure count.
 constexpr int ICON_X = 36, NAME_ROOM = 73;
+// The middle of the count column, under its heading; the count's figures are 8 wide.
+constexpr int COUNT_CENTRE = 140;
 // How much of a sold-out row the white veil hides.
 constexpr int SOLD_OUT_VEIL_ALPHA = 170;
 constexpr int NUMBER_PLAIN = 3, COLOR_OK = 2, COLOR_SHORT = 6;
@@ -311,9 +313,11 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
     SubForm::DrawString_colorAndFittedSize(g, names[index], ICON_X + 19, y + 1,
                                            AppData::COLOR_BLACK, 10, nameSize,
                                            Graphics::ANCHOR_LEFT);
+    // The count stands centred under its heading, as three figures stand: two ended 2 pixels
+    // after the longest name and read as run into it.
     const int count = showStock ? item.Get_restNum() : item.Get_haveNum();
-    hub.DrawNumImageComma2(g, NUMBER_PLAIN, count, count >= 100 ? 152 : 146, y + 2, 0, 0,
-                           Graphics::ANCHOR_RIGHT);
+    hub.DrawNumImageComma2(g, NUMBER_PLAIN, count, COUNT_CENTRE + 4 * AppData::GetFig(count), y + 2,
+                           0, 0, Graphics::ANCHOR_RIGHT);
     const int price = Shop::Get_shopUnitPrice(item, isBuy);
     const bool shortOf = isBuy && !CanPay(UnitCostType(item, true), price);
     DrawPrice(g, item, isBuy, price, 207, y + 2, shortOf ? COLOR_SHORT : COLOR_OK);

@@ -19,7 +19,6 @@
 #include "game/data/wrestlers/PressCommentData.h"
 #include "game/data/wrestlers/TypeData.h"
 #include "game/match/MatchManager.h"
-#include "game/screens/GameView.h"
 #include "game/shell/draw/WindowFrame.h"
 #include "game/state/Offers.h"
 #include "game/state/UserData.h"
@@ -208,42 +207,55 @@ TEST_P(LabelSizesTest, TheEventsGrownWrestlersNamesShareOneSize) {
   ExpectOneHeight(areas, names);
 }
 
-// The press conference's two sides under the stage, then its two column headings over the
-// comments to choose from.
+// The press conference's two sides under the stage, then its two column headings and the three
+// comments to choose from under them.
 TEST_P(LabelSizesTest, ThePressConferencesSidesAndHeadingsShareOneSizeEach) {
   BookTheLongNamedWrestler();
   hub->Push(MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE));
   ExpectOneHeight(SelectUntil(LONG_NAME), {LONG_NAME, Genji()});
   const std::string special = SubForm::LT("特殊").Utf8();
-  ExpectOneHeight(SelectUntil(special), {SubForm::LT("盛り上がり").Utf8(), special});
+  const Areas choice = SelectUntil(special);
+  ExpectOneHeight(choice, {SubForm::LT("盛り上がり").Utf8(), special});
+  // The three comments offered: the first one made too long for its room, the others short.
+  std::vector<Ptr<quilmar::data::PressCommentData>> offered;
+  for (const auto& comment : hub->pressCommentData_) {
+    if (comment && choice.contains(comment->name_.Utf8())) offered.push_back(comment);
+  }
+  ASSERT_EQ(offered.size(), 3u);
+  const std::vector<std::string> comments = {"Nobody ever beats me", "Here we go!", "Yes!"};
+  for (size_t i = 0; i < offered.size(); i++) offered[i]->name_ = comments[i].c_str();
+  ExpectOneHeight(OnScreenTextsAfter(2), comments);
+  KeepShot(std::string("press-comments-") + GetParam());
 }
 
-// A comment that moves the opponent's power says so in the special column, beside its mark, and
-// the words end well inside the row's highlight: at its end they ran against the list box's right
-// border.
-TEST_P(LabelSizesTest, ThePressConferencesPowerWordsKeepOffTheListsRightBorder) {
+// The hand on the chosen comment keeps two pixels between its tip and the comment's skill icon at
+// each step of its bob: flush with the icon at its forward step, the tip read as touching it.
+TEST_P(LabelSizesTest, ThePressConferencesHandKeepsOffTheCommentsIcon) {
   BookTheLongNamedWrestler();
-  for (const auto& comment : hub->pressCommentData_) {
-    if (comment) comment->spEff_ = Array<int>{0, -4};
-  }
   hub->Push(MakeRef<SubForm>(SubForm::TYPE_PRESS_CONFERENCE));
-  const std::string words = SubForm::LT("相手<0>", String("-4")).Utf8();
-  const Areas areas = SelectUntil(words);
-  ASSERT_TRUE(areas.contains(words));
-  const auto view = quilmar::surface::GameView::GetInstance();
-  const float scale = static_cast<float>(Screen().width) / view->GetGameWidth();
-  float rowRight = -1;
-  for (int i = 0; i < view->GetComponentLength(); i++) {
-    const auto c = view->GetComponent(i);
-    if (c->id == quilmar::surface::GameView::ID_RECT && (c->value & 0xF0000) == 0x20000) {
-      rowRight = scale * static_cast<float>(c->x + c->width);
+  SelectUntil(SubForm::LT("特殊").Utf8());
+  const float scale = 3;  // the tall window
+  int hands = 0;
+  for (int frame = 0; frame < 6; frame++) {
+    test::DrawnTexts drawn;
+    host.Step();
+    for (const auto& hand : drawn.pictures["finger_right.png"]) {
+      hands++;
+      float icon = 1e9f;
+      for (const auto& [name, areas] : drawn.pictures) {
+        if (name.find("finger") != std::string::npos) continue;
+        for (const auto& area : areas) {
+          const bool level = area.top < hand.bottom - 4 && area.bottom > hand.top + 4;
+          const bool small = area.right - area.left <= scale * 24;
+          if (level && small && area.right > hand.right) icon = std::min(icon, area.left);
+        }
+      }
+      ASSERT_LT(icon, 1e9f) << "no icon beside the hand";
+      EXPECT_LE(hand.right, icon - scale * 2) << "frame " << frame;
     }
   }
-  ASSERT_GT(rowRight, 0) << "no comment rows";
-  KeepShot(std::string("press-power-words-") + GetParam());
-  EXPECT_LE(areas.at(words).right, rowRight - 7 * scale)
-      << GetParam() << ": the words end " << (rowRight - areas.at(words).right) / scale
-      << " units from the row's end";
+  EXPECT_GT(hands, 0);
+  TakeLoggedErrors();
 }
 
 // A comment that lowers the opponent's friendship tells the fall in red beside the friendship in
@@ -578,6 +590,38 @@ TEST_P(LabelSizesTest, TheShopsFoodAndGoodsShareOneSize) {
     for (int frame = 0; frame < 3; frame++) host.Step();
   }
   ExpectOneHeight(shown, names);
+}
+
+// Each food's name stands clear of its stock's plate beside it, by a few of the game's pixels:
+// the longest, ending 2 pixels before the plate, read as run into its figures.
+TEST_P(LabelSizesTest, TheFoodsNamesStandClearOfTheirStock) {
+  StartInTallWindow();
+  Vector<Ptr<ItemData>> items;
+  quilmar::game::Offers::Create_shopItemList(items, Shop::SHOPPINGTYPE_BUY_COOK);
+  ASSERT_GE(items.Size(), 2);
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, Shop::SHOPPINGTYPE_BUY_COOK));
+  const Areas areas = OnScreenTextsAfter(5);
+  const platform::Bitmap screen = Screen();
+  KeepShot(std::string("food-stock-") + GetParam());
+  const int scale = screen.width / 240;
+  int measured = 0;
+  for (int i = 0; i < items.Size() && i < 6; i++) {
+    const std::string name = items[i]->Get_name().Utf8();
+    if (!areas.contains(name)) continue;
+    const auto& area = areas.at(name);
+    const int y = static_cast<int>((area.top + area.bottom) / 2);
+    int x = static_cast<int>(area.right);
+    const auto plate = [&](int at) {
+      const platform::Rgba c = screen.At(at, y);
+      return c.r == 27 && c.g == 21 && c.b == 38;
+    };
+    while (x < screen.width && !plate(x)) x++;
+    ASSERT_LT(x, screen.width) << name << ": no stock beside it";
+    measured++;
+    EXPECT_GE(x - area.right, 4.0f * scale)
+        << name << " ends " << x - area.right << " screen pixels before its stock";
+  }
+  EXPECT_GE(measured, 2);
 }
 
 // The goods on sale, among them the longest and the shortest goods' names, in one size.

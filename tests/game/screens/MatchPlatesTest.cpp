@@ -585,7 +585,7 @@ TEST_P(MatchPlatesTest, TheWrestlersStandClearOfTheMovePlatesAndTheBand) {
       {{Body{190, 214, 70, 102}, Body{220, 244, 90, 122}}, 0, 0},
       {{Body{190, 214, 70, 102}, Body{220, 244, 90, 122}}, -20, -20},
       {{Body{100, 124, 85, 117}, Body{220, 244, 60, 92}}, -20, 20},
-      {{Body{100, 124, 125, 157}, Body{220, 244, 60, 92}}, -30, -20},
+      {{Body{100, 124, 125, 157}, Body{280, 304, 60, 92}}, -30, -20},
       {{Body{100, 124, 85, 117}, Body{220, 244, 150, 190}}, 0, 10},
       {{Body{100, 124, 85, 117}, Body{220, 244, 180, 210}}, 0, 0},
       {{Body{190, 214, 170, 215}}, 0, -15},
@@ -660,6 +660,69 @@ TEST_P(MatchPlatesTest, InAWideViewTheRingStepsAsideFromAPlateAndKeepsItsNearPos
   for (const auto& c : cases) {
     EXPECT_EQ(MatchForm::Get_followShift(426, PLATE_W, PLATES_FOOT, 120, c.bodies), c.shift)
         << c.bodies[0].left << "/" << c.bodies[0].top;
+  }
+}
+
+// A wide view raises the ring until its near post stands whole on the crowd's band, and its far
+// corner came up to the excitement meter under the clock: the wrestlers fought there, and the
+// referee stood there, half behind the meter and its gain. The ring rises only as far as keeps
+// everyone in it below the meter's foot, and goes down for someone there.
+TEST_P(MatchPlatesTest, InAWideViewNoOneInTheRingStandsBehindTheExcitementMeter) {
+  using quilmar::form::MatchForm;
+  machine.headlessWindow().Resize(1280, 720);
+  Ptr<Character2> player, opponent;
+  StartBout(player, opponent);
+  if (HasFatalFailure()) return;
+  const auto view = quilmar::surface::GameView::GetInstance();
+  const int viewW = view->GetGameWidth();
+  ASSERT_GT(viewW, view->GetGameHeight()) << "the view is not a wide one";
+  const Ptr<Character2> referee = MatchManager::GetInstance()->Get_referee();
+  ASSERT_TRUE(referee);
+  MatchForm::Set_scale(100);
+  const auto behindMeter = [&](const Ptr<Character2>& chara) {
+    const int x = chara->camera_pos[0], head = chara->camera_pos[1] - MatchForm::BODY_ABOVE;
+    return x + MatchForm::BODY_SIDE > viewW / 2 - MatchForm::METER_LEFT &&
+           x - MatchForm::BODY_SIDE < viewW / 2 + MatchForm::METER_RIGHT &&
+           head < MatchForm::METER_FOOT;
+  };
+  // All three at the ring's far corner, one beside the other, as a pin there found them: the
+  // referee stands by the ring's middle at the bell, the far corner 150 along each floor axis away.
+  constexpr int FAR = 130;
+  const Character2::Vector3D refereeAt = referee->pos_;
+  for (int frame = 0; frame < 80; frame++) {
+    int i = 0;
+    for (const auto& chara : {player, opponent, referee}) {
+      chara->pos_.Set(refereeAt);
+      chara->pos_.x_ += static_cast<float>(10 * i++ - FAR);
+      chara->pos_.z_ += static_cast<float>(FAR);
+    }
+    host.Step();
+  }
+  TakeLoggedErrors();
+  for (const auto& chara : {player, opponent, referee}) {
+    EXPECT_FALSE(behindMeter(chara))
+        << "at " << chara->camera_pos[0] << ", " << chara->camera_pos[1] << "; the ring goes down "
+        << hub->frmMatch_->followDrop_;
+  }
+  // A head under the meter's columns, from 186 to 270 in a view 426 wide, takes the ring down
+  // until it stands at the meter's foot at 48, or lets it rise only so far; the referee's feet
+  // and the plates ask nothing of the ring.
+  constexpr int PLATES_FOOT = 73 + 2 * 16;
+  using Body = MatchForm::Body;
+  const struct {
+    Vector<Body> bodies;
+    int rest;
+    int drop;
+  } cases[] = {
+      {{Body{200, 224, 30, 62}}, -20, 18},
+      {{Body{200, 224, 70, 102}}, -30, -22},
+      {{Body{280, 304, 30, 62}}, -20, -20},
+      {{Body{150, 174, 90, 122}, Body{250, 274, 20, 52, false}}, -20, 28},
+      {{Body{100, 124, 85, 117, false}}, -20, -20},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MatchForm::Get_followDrop(426, 120, PLATES_FOOT, 200, c.rest, c.bodies), c.drop)
+        << c.bodies[0].left << "/" << c.bodies[0].top << ", rest " << c.rest;
   }
 }
 

@@ -139,8 +139,8 @@ TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
   TextsAfter(5);
   platform::Bitmap screen = Screen();
   KeepShot("face-icons-roster");
-  // The roster's faces stand from x 35, right of the hand.
-  const auto faces = squares(screen, 2 * 35);
+  // The roster's faces stand from x 37, right of the hand.
+  const auto faces = squares(screen, 2 * 37);
   EXPECT_EQ(faces.size(), 3u) << "one for each wrestler of the new game";
   for (size_t face = 0; face < faces.size(); face++) {
     const auto& [x, y] = faces[face];
@@ -439,8 +439,16 @@ TEST_F(TownLookTest, APressCommentThatWeakensTheRivalSaysSoInItsSpecialColumn) {
   }
   ASSERT_FALSE(choice.empty()) << "the comments were never offered";
   KeepShot("press-special");
-  EXPECT_TRUE(choice.contains("Rival -5"));
+  ASSERT_TRUE(choice.contains("Rival -5"));
   EXPECT_FALSE(choice.contains("None"));
+  // The words end a few pixels short of the list box's right border, which stands from 219: they
+  // ran to it. The heading over the column is centred on 197, which gives the game's pixels.
+  ASSERT_TRUE(choice.contains("Special"));
+  const float scale = 480.0f / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const auto& heading = choice.at("Special");
+  const float right =
+      197 + (choice.at("Rival -5").right - (heading.left + heading.right) / 2) / scale;
+  EXPECT_LE(right, 215.0f) << "the words end at " << right;
   machine.input().PostKey(platform::KeyCode::Return, false);
   Settle();
   TakeLoggedErrors();

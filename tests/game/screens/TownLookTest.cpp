@@ -28,6 +28,7 @@
 #include "game/data/wrestlers/TypeData.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
+#include "game/screens/RankForm.h"
 #include "game/shell/Openers.h"
 #include "game/shell/draw/WindowFrame.h"
 #include "game/shell/form/MyFormBase.h"
@@ -452,8 +453,10 @@ class TopBarWindowsTest : public ShapedLookTest {
   // Whether the window stands over the panel, not only on its rim, so that the panel waits
   // behind it.
   static bool Behind(const SubForm& window, const Panel& p) {
-    return window.hasShownWindow_ &&
-           GameForm::Overlaps(window.shownWindow_, p.left, p.top, p.right, p.bottom);
+    return window.hasShownWindow_ && Behind(window.shownWindow_, p);
+  }
+  static bool Behind(const quilmar::main::WindowFrame::Area& frame, const Panel& p) {
+    return GameForm::Overlaps(frame, p.left, p.top, p.right, p.bottom);
   }
   // The town as it stood before the window, and with the window that `open` makes pushed over it
   // and drawn.
@@ -478,7 +481,12 @@ class TopBarWindowsTest : public ShapedLookTest {
   int ExpectPanelsWholeOrBehind(const Pictures& pictures, const std::string& name,
                                 const std::vector<Panel>& panels) {
     const auto& [window, bare, shown, scale] = pictures;
-    const auto& frame = window->shownWindow_;
+    return ExpectPanelsWholeOrBehind(window->shownWindow_, bare, shown, scale, name, panels);
+  }
+  int ExpectPanelsWholeOrBehind(const quilmar::main::WindowFrame::Area& frame,
+                                const platform::Bitmap& bare, const platform::Bitmap& shown,
+                                int scale, const std::string& name,
+                                const std::vector<Panel>& panels) {
     int behind = 0;
     for (const Panel& p : panels) {
       int outside = 0, kept = 0;
@@ -490,7 +498,7 @@ class TopBarWindowsTest : public ShapedLookTest {
           if (a.r == b.r && a.g == b.g && a.b == b.b) kept++;
         }
       }
-      if (Behind(*window, p)) {
+      if (Behind(frame, p)) {
         behind++;
         EXPECT_LT(4 * kept, outside + 1)
             << name << " stands over part of the " << p.name << ", which shows beside it (" << kept
@@ -634,6 +642,31 @@ TEST_P(TopBarWindowsTest, APanelUnderPartOfAWindowWaitsBehindItWhole) {
   if (!GetParam().ends_with("-1100")) {
     EXPECT_GT(behind, 0) << "no window stood over a panel";
   }
+}
+
+// The high score, opened from the menu, stands where the game area's middle puts it: in the
+// upright windows over the upper half of the popularity panel, whose label showed cut under its
+// foot. The panel waits behind it whole, as behind a sub-screen's window, and stays whole beside
+// it where there is room.
+TEST_P(TopBarWindowsTest, ThePopularityPanelWaitsBehindTheHighScore) {
+  StartInShape();
+  hub->ClearPopupMessages();
+  const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  for (int frame = 0; frame < 2; frame++) host.Step();
+  const platform::Bitmap bare = Screen();
+  const auto rank = MakeRef<quilmar::form::RankForm>();
+  hub->Push(rank);
+  for (int frame = 0; frame < 8; frame++) host.Step();
+  const platform::Bitmap shown = Screen();
+  KeepShot("high-score-" + GetParam());
+  ASSERT_TRUE(rank->hasShownWindow_) << "the high score drew no window";
+  const int behind = ExpectPanelsWholeOrBehind(rank->shownWindow_, bare, shown, bare.width / viewW,
+                                               "the high score", Panels(viewW));
+  if (GetParam().ends_with("-900")) {
+    EXPECT_GT(behind, 0) << "no panel stood under the window";
+  }
+  rank->Pop();
+  for (int frame = 0; frame < 3; frame++) host.Step();
 }
 
 // A message over the window that asked for it, which stays in view under it, stands at that

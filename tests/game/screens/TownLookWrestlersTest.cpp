@@ -770,6 +770,60 @@ TEST_F(TownLookTest, TheTacticsGaugesFollowTheirArrows) {
   EXPECT_EQ(orange(), before);
 }
 
+// The roster's first page heads its HP meters with the HP label beside the weight's heading: the
+// label stands level with the word, its ink's middle on the middle of the word's capitals, rather
+// than raised against the title bar above them.
+TEST_F(TownLookTest, TheRostersHpHeadingStandsLevelWithTheWeights) {
+  StartGame();
+  Settle();
+  const auto roster = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(roster);
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  drawn.current = nullptr;
+  TakeLoggedErrors();
+  const platform::Bitmap screen = Screen();
+  KeepShot("roster-hp-heading");
+  ASSERT_TRUE(drawn.areas.contains("Weight"));
+  const auto& weight = drawn.areas.at("Weight");
+  // The rows of a box whose pixels match, within the given columns; {-1, -1} when none does.
+  const auto rows = [&](int left, int right, int top, int bottom, auto&& match) {
+    std::pair<int, int> found{-1, -1};
+    for (int y = top; y < bottom; y++) {
+      for (int x = left; x < right; x++) {
+        if (!match(screen.At(x, y))) continue;
+        if (found.first < 0) found.first = y;
+        found.second = y;
+        break;
+      }
+    }
+    return found;
+  };
+  const auto yellow = [](const platform::Rgba& c) { return c.r > 200 && c.g > 170 && c.b < 100; };
+  // The label's fill, told from the title's red and from its white letters' soft edges over it.
+  const auto salmon = [](const platform::Rgba& c) {
+    return c.r > 200 && c.g > 100 && c.g < 190 && c.g > c.b + 10;
+  };
+  // The "W" alone: the word's first ink columns, from its capitals' top to its foot.
+  int first = static_cast<int>(weight.left);
+  while (first < weight.right &&
+         rows(first, first + 1, weight.top, weight.bottom, yellow).first < 0) {
+    first++;
+  }
+  const auto capital = rows(first, first + 8, weight.top, weight.bottom, yellow);
+  ASSERT_GE(capital.first, 0) << "no ink in the weight's heading";
+  // The HP label stands over the meters' column, left of the weight's, within the heading band.
+  const int top = static_cast<int>(weight.top) - 20, bottom = static_cast<int>(weight.bottom) + 10;
+  const auto label = rows(2 * 121, static_cast<int>(weight.left), top, bottom, salmon);
+  ASSERT_GE(label.first, 0) << "no HP label drawn";
+  EXPECT_GT(label.first, top) << "the label runs above the heading band";
+  // Twice the game's pixels: within one pixel of the game's.
+  EXPECT_NEAR(label.first + label.second, capital.first + capital.second, 2 * 2)
+      << "label rows " << label.first << "-" << label.second << ", capital rows " << capital.first
+      << "-" << capital.second;
+}
+
 // The roster's last page counts each wrestler's tournament titles under the trophy: its heading
 // says titles, where "Earned" read as the fight money a wrestler took, which it does not count.
 TEST_F(TownLookTest, TheRostersTrophyColumnIsHeadedAsTitles) {
@@ -1034,6 +1088,37 @@ TEST_F(TownLookTest, TheTypeChangePagesArrowsStandInsideTheTable) {
   // The arrows are seen, and none lies on the table's last pixels or the frame after them.
   EXPECT_GT(green(0, 240), 0);
   EXPECT_EQ(green(226, 240), 0);
+}
+
+// The type grid's stars stand on the cell's face, two rows of it between them and the cell's top
+// line and clear of the type's name below them: a row apart, the star read as cut by the line.
+TEST_F(TownLookTest, TheTypeGridsStarsStandClearOfTheCellsTopLine) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  OpenTypeChangeWithEveryTypeFound(wrestler);
+  test::DrawnTexts drawn;
+  host.Step();
+  KeepShot("type-grid-stars");
+  const auto* window = quilmar::main::WindowFrame::Last();
+  ASSERT_NE(window, nullptr);
+  // The screen's (0, 0) in the view; the cells' top lines at 114 + 37 × row, drawn at twice the
+  // size.
+  const int oy = window->top - (120 - 239 / 2);
+  const auto& stars = drawn.pictures["star_small.png"];
+  ASSERT_FALSE(stars.empty());
+  for (const auto& star : stars) {
+    const int row = (static_cast<int>(star.top) / 2 - oy - 113) / 37;
+    const float line = 2.0f * static_cast<float>(oy + 114 + 37 * row);
+    EXPECT_GE(star.top, line + 2 * 3) << "row " << row << ", star at " << star.left;
+    for (const auto& [name, area] : drawn.areas) {
+      const bool below = area.left < star.right && star.left < area.right && area.top >= star.top &&
+                         area.top < star.top + 2 * 16;
+      if (below) {
+        EXPECT_LE(star.bottom, area.top) << "over \"" << name << "\"";
+      }
+    }
+  }
+  TakeLoggedErrors();
 }
 
 // The type grid equips the chosen cell's type and closes: a first click on a cell that is not
@@ -1472,7 +1557,8 @@ TEST_F(TownLookTest, EverySkillATypeAsksForHasAPlaceToBeGained) {
 
 // A grid's cells stand almost edge to edge, so the hand has no room beside the chosen cell: it
 // stands inside it, clear of the frame and of every other cell, and of the chosen cell's own
-// name. Beside the cell it stood over the next cell's icon and name, and in the first column over
+// name. Beside the cell it stood over the next cell's icon and name, or the facility's picture,
+// the promotion's badge or the item's icon of the cell to its left, and in the first column over
 // the window's frame, cut by the view's edge.
 TEST_F(TownLookTest, AGridsHandStandsInsideTheChosenCell) {
   const auto wrestler = FirstWrestlerInTown();
@@ -1481,27 +1567,55 @@ TEST_F(TownLookTest, AGridsHandStandsInsideTheChosenCell) {
   struct Grid {
     std::string name;
     std::function<Ref<SubForm>()> open;
-    // The chosen cell's inside from the window's left and top, in the game's pixels.
+    // The window's width and height, which stands in the middle of the screen's area.
+    int windowW, windowH;
+    // The chosen cell's inside, where the screen draws it, in the game's pixels.
     std::function<std::array<int, 4>(int index)> cell;
   };
   const auto threeByThree = [](int index) {
     const int x = 7 + 74 * (index % 3), y = 113 + 37 * (index / 3);
     return std::array<int, 4>{x + 2, y + 2, x + 73, y + 36};
   };
+  // The facilities' cells, 62 by 55, and the promotions' badges and the collection's cells inside
+  // the chosen one's yellow frame.
+  const auto facilities = [](int index) {
+    const int x = 25 + 66 * (index % 3), y = 67 + 59 * (index / 3);
+    return std::array<int, 4>{x + 1, y + 1, x + 61, y + 54};
+  };
+  const auto badges = [](int index) {
+    const int x = 39 + 46 * (index % 4), y = 55 + 52 * (index / 4);
+    return std::array<int, 4>{x - 1, y - 1, x + 45, y + 45};
+  };
+  const auto collection = [](int index) {
+    const int x = 29 + 32 * (index % 6), y = 71 + 38 * (index / 6);
+    return std::array<int, 4>{x, y, x + 30, y + 36};
+  };
+  const auto push = [&](int type) {
+    const auto screen = MakeRef<SubForm>(type);
+    hub->Push(screen);
+    TextsAfter(5);
+    return screen;
+  };
   const std::vector<Grid> grids = {
-      {"type change", [&] { return OpenTypeChangeWithEveryTypeFound(wrestler); }, threeByThree},
+      {"type change", [&] { return OpenTypeChangeWithEveryTypeFound(wrestler); }, 240, 239,
+       threeByThree},
+      {"build", [&] { return push(SubForm::TYPE_BUILD_YOKO2); }, 240, 203, facilities},
+      {"match entry", [&] { return push(SubForm::TYPE_MATCHENTRY_TOP); }, 216, 187, badges},
+      {"collection", [&] { return push(SubForm::TYPE_COLLECTION); }, 232, 186, collection},
   };
   for (const auto& grid : grids) {
     const auto screen = grid.open();
-    for (const int index : {0, 1, 4}) {
+    for (const int index : {0, 1, 2, 4}) {
       screen->select_ = index;
       TextsAfter(3);
       const auto* window = quilmar::main::WindowFrame::Last();
       ASSERT_NE(window, nullptr) << grid.name;
+      // Where the screen's own (0, 0) stands in the view.
+      const int ox = window->left - (120 - grid.windowW / 2);
+      const int oy = window->top - (120 - grid.windowH / 2);
       const auto [l, t, r, b] = grid.cell(index);
-      const Rect inside{
-          static_cast<float>(2 * (window->left + l)), static_cast<float>(2 * (window->top + t)),
-          static_cast<float>(2 * (window->left + r)), static_cast<float>(2 * (window->top + b))};
+      const Rect inside{static_cast<float>(2 * (ox + l)), static_cast<float>(2 * (oy + t)),
+                        static_cast<float>(2 * (ox + r)), static_cast<float>(2 * (oy + b))};
       // Both steps of the hand's bob.
       for (int step = 0; step < 6; step++) {
         test::DrawnTexts drawn;

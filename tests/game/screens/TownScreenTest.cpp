@@ -856,11 +856,11 @@ TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusHands) {
 }
 
 // The hand that points at a list's chosen row keeps off the row's first picture (the roster's
-// face, the favourite combos' number badge, the tactics row's fist, the shop's and the item list's
-// item icon, the opponents' star or win mark, Instruct's first button, a question's first button,
-// a grid's first cell), at each step of its bob, and stands inside the window's frame (the shop's
-// wooden one is wider) where the row leaves it room; in the lists that leave none it stands out no
-// further than it must.
+// face, the favourite combos' number badge, the tactics row's plate, the shop's and the item
+// list's item icon, the opponents' star or win mark, Instruct's first button, a question's first
+// button, the moves list's name), at each step of its bob, and stands inside the window's frame
+// (the shop's wooden one is wider) where the row leaves it room; in the lists that leave none it
+// stands out no further than it must.
 TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) {
   using quilmar::form::CharaList;
   using quilmar::form::SubForm;
@@ -882,7 +882,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
     favourites->charaData_ = wrestler;
     favourites->select_ = 0;
     // A face's picture is wider than the face it shows: the roster's first picture is its face,
-    // 23 of the game's pixels inside the window's edge. The others are found among the pictures.
+    // 25 of the game's pixels inside the window's edge. The others are found among the pictures.
     struct List {
       std::string name;
       Ref<SubForm> screen;
@@ -930,11 +930,11 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
     UserData::GetInstance()->Set_matchEntry_charaDataId(0, wrestler);
     const auto lineUp = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_MY_TOP);
     lineUp->value2_ = OrganizationData::MATCHFORMAT_SINGLE;
-    // The moves list, whose first row starts with its name, 24 pixels inside its window.
+    // The moves list, whose rows start with the move's name: its first text level with the hand.
     const auto moves = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
     moves->charaData_ = wrestler;
     const std::vector<List> lists = {
-        {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 23},
+        {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 25},
         {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
         {"favourite combos", favourites, 0},
         {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0},
@@ -947,14 +947,11 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         {"instruct", instruct, 26},
         {"one item", oneItem, 0},
         {"how many", howMany, 0},
-        // A question's first button, 24 pixels inside its window; the grids' first cells, with
-        // their yellow frame round the chosen one.
+        // A question's first button, 24 pixels inside its window. The grids' hands stand inside
+        // their chosen cell (`AGridsHandStandsInsideTheChosenCell`).
         {"question", SubForm::Make_dialog(String("?"), SubForm::BUTTONSTR_HAI_IIE, 0), 24},
         {"use items", useItems, 24},
-        {"build grid", MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2), 23},
         {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 32},
-        {"collection", MakeRef<SubForm>(SubForm::TYPE_COLLECTION), 23},
-        {"match entry", MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP), 27},
         {"facilities", MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT), 0},
         {"goods", MakeRef<SubForm>(SubForm::TYPE_MAGICPOT2_RECIPELIST), 0},
         {"scouting", MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP), 0},
@@ -962,8 +959,8 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
         {"types", types, 0},
         {"line-up", lineUp, 0},
         {"line-up's roster", CharaList::OpenMatchEntry(0, OrganizationData::MATCHFORMAT_SINGLE),
-         23},
-        {"moves", moves, 24},
+         25},
+        {"moves", moves, 0},
     };
     for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
       ASSERT_TRUE(OpenOverTheTown(screen)) << shape << list;
@@ -993,6 +990,11 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
               }
             }
           }
+          for (const auto& [text, area] : drawn.areas) {
+            if (list != "moves") break;
+            const bool level = area.top < hand.bottom - 4 && area.bottom > hand.top + 4;
+            if (level && area.right > hand.left) first = std::min(first, area.left);
+          }
           ASSERT_LT(first, 1e9f) << shape << list << ": no picture in the row";
           EXPECT_LE(hand.right, first) << shape << list;
           // The quantity windows' icons fill their square to its edge, as the curry's plate does:
@@ -1000,6 +1002,16 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
           const bool count = list == "one item" || list == "how many";
           if (count) {
             EXPECT_LE(hand.right, first - scale * 2) << shape << list;
+          }
+          // So does it from the moves list's name, from the tactics row's plate, whose white edge
+          // stands two pixels before its fist, from the roster's face, whose grey frame is the
+          // face picture's first column, and from the favourite combos' number badge: the letter,
+          // the edge, the frame and the badge's plate are solid to their first column, and flush
+          // with them or a pixel short the tip read as touching them.
+          const bool faces = list == "roster" || list == "line-up's roster";
+          if (list == "moves" || list == "tactics" || list == "favourite combos" || faces) {
+            const float solid = list == "tactics" ? first - scale * 2 : first;
+            EXPECT_LE(hand.right, solid - scale * 2) << shape << list;
           }
           // Inside the window's frame, where the row leaves it room.
           const float handWidth = hand.right - hand.left;
@@ -1011,8 +1023,7 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
               << shape << list;
           // A question's hand keeps two pixels off the frame's inner line, and so do the quantity
           // windows': flush with it, its cuff read as lying on the frame.
-          if (list == "question" || list == "how many" || list == "use items" ||
-              list == "match entry") {
+          if (list == "question" || list == "how many" || list == "use items") {
             EXPECT_GE(hand.left, inside + scale * 2) << shape << list;
           }
           // A list's box may stand further in than the frame, as the shop's and the line-up's

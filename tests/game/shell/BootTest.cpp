@@ -9,10 +9,12 @@
 #include "framework/app/form/FormManagerBase.h"
 #include "framework/app/host/Host.h"
 #include "framework/graphics/image/Image.h"
+#include "framework/graphics/image/ImageAtlasManager.h"
 #include "framework/resources/packs/ResourceManager.h"
 #include "framework/services/native/ScriptedPlugin.h"
 #include "framework/storage/records/Property.h"
 #include "framework/storage/records/RecordStore.h"
+#include "game/screens/GameForm.h"
 #include "game/shell/AppData.h"
 #include "game/shell/app/Main.h"
 #include "game/shell/boot/BootForm.h"
@@ -31,6 +33,9 @@ using pivra::morla::host::Host;
 using pivra::morla::io::RecordStore;
 using pivra::morla::native::ScriptedPlugin;
 using pivra::morla::ui::Canvas;
+using pivra::morla::ui::Image;
+using pivra::morla::ui::ImageAtlasManager;
+using pivra::morla::ui::ResourceManager;
 using quilmar::form::BootForm;
 using quilmar::main::AppData;
 using quilmar::main::Main;
@@ -186,6 +191,40 @@ TEST_F(BootTest, AStoreOfEmptyRecordsHealsAndReachesTheTitle) {
   EXPECT_GT(stored.Length(), 0);
   EXPECT_EQ(AppData::GetInstance()->sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
   host.Quit();
+  TakeErrors();
+}
+
+// A game that has ended lets go of its packs, and their pictures leave the atlases with them: a
+// second game started in the same process holds the pictures of one, not of two.
+TEST_F(BootTest, AnEndedGameLeavesNoPacksOrPicturesBehind) {
+  struct Left {
+    size_t packs, images, placed;
+  };
+  const auto playAndEnd = [&]() -> Left {
+    Host host = StartGame();
+    EXPECT_TRUE(StepUntil(host, 600, TitleShows)) << "the title never came";
+    const Ptr<AppData> hub = AppData::GetInstance();
+    hub->NewGame(0, "Iron Harbour", true);
+    FormManagerBase::GetInstance()->ChangeCurrentForm(hub->frmGame_);
+    for (int frame = 0; frame < 60; frame++) host.Step();
+    // The town stands, under its opening talk.
+    EXPECT_TRUE(FormManagerBase::GetInstance()->HoldsFormOf(AppData::FORMID_GAME));
+    host.Quit();
+    test::ForgetTheEndedGame();
+    // The atlases themselves stay for the next game; what they hold is counted.
+    const auto atlases = ImageAtlasManager::GetInstance();
+    size_t placed = 0;
+    for (int id = 0; id < atlases->GetAtlasCount(); id++) {
+      if (const auto atlas = atlases->GetAtlas(id)) placed += atlas->regions_.size();
+    }
+    return {ResourceManager::All().size(), Image::All().size(), placed};
+  };
+  const Left first = playAndEnd();
+  const Left second = playAndEnd();
+  EXPECT_EQ(first.packs, 0u);
+  EXPECT_EQ(second.packs, 0u);
+  EXPECT_EQ(second.images, first.images);
+  EXPECT_EQ(second.placed, first.placed);
   TakeErrors();
 }
 

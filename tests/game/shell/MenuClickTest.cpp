@@ -1833,4 +1833,134 @@ TEST_F(MenuClickTest, AMenuClickMetByThePressConferenceTheClockBringsOpensTheMen
   BackToTheTallShape();
 }
 
+// A busy machine draws a frame now and then, and the clicks the player made meanwhile come one
+// change a frame: the Menu click's release, then the next click's press in the frame the menu is
+// put up. Each click reaches the window the one before it opened, in a tall and a wide window,
+// asked by a click on Menu or by an M: Wrestlers opens its entries and Give item the roster.
+// A press held on the town as the M comes is no click on the menu.
+TEST_F(MenuClickTest, ClicksThatComeOneAFrameEachReachTheWindowTheOneBeforeOpened) {
+  const auto clickAt = [&](std::pair<float, float> at) {
+    machine.input().PostMouseMove(at.first, at.second);
+    machine.input().PostMouseButton(0, true);
+    machine.input().PostMouseButton(0, false);
+  };
+  for (const auto& [width, height, wide] : SHAPES) {
+    TakeShape(width, height);
+    StandQuiet(20);
+    // Where the entries stand, the menu opened by hand.
+    const auto menuKey = MenuKey(height);
+    ClickAt(menuKey.first, menuKey.second, 2, 10);
+    ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
+    const auto tabs = TextsAfter(2);
+    ASSERT_TRUE(tabs.contains("Wrestlers"));
+    const auto wrestlers = Middle(tabs.at("Wrestlers"), height);
+    ClickAt(wrestlers.first, wrestlers.second, 2, 10);
+    ASSERT_EQ(TopType(), SubForm::TYPE_CHARA_MENU);
+    const auto entries = TextsAfter(2);
+    ASSERT_TRUE(entries.contains("Give item"));
+    const auto giveItem = Middle(entries.at("Give item"), height);
+    CloseAllAndSettle(true);
+    for (const bool byM : {false, true}) {
+      // Frames between one click and the next as they come in: none, or a few.
+      for (const int apart : {0, 1, 2, 4}) {
+        SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + (byM ? "an M" : "a click on Menu") +
+                     ", then the clicks " + std::to_string(apart) + " frames apart");
+        StandQuiet(20);
+        ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+        if (byM) {
+          machine.input().PostKey(platform::KeyCode::M, true);
+          machine.input().PostKey(platform::KeyCode::M, false);
+        } else {
+          clickAt(menuKey);
+        }
+        Step(apart);
+        clickAt(wrestlers);
+        Step(apart);
+        clickAt(giveItem);
+        for (int frame = 0; frame < 40 && TopType() != SubForm::TYPE_CHARA_LIST; frame++) Step(1);
+        EXPECT_EQ(TopType(), SubForm::TYPE_CHARA_LIST) << "the roster never came";
+        CloseAllAndSettle(true);
+      }
+    }
+    SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "an M while a press is held");
+    StandQuiet(20);
+    machine.input().PostMouseMove(wrestlers.first, wrestlers.second);
+    machine.input().PostMouseButton(0, true);
+    Step(10);
+    TapKey(platform::KeyCode::M);
+    ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the M opened no menu";
+    machine.input().PostMouseButton(0, false);
+    Step(20);
+    EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the held press chose a tab";
+    CloseAllAndSettle(true);
+  }
+  BackToTheTallShape();
+}
+
+// The week's turn brings the Match Card in a frame of its own. A click on Menu pressed in any frame
+// from a few before that one to a few after, and let go one, two or four frames later, on a quick
+// machine or one that takes 300 ms a frame, opens the menu: at once, the card waiting under it,
+// or once the card and its word are read.
+TEST_F(MenuClickTest, AMenuClickPressedOrLetGoInTheFramesRoundTheTurnsCardOpensTheMenu) {
+  const auto state = UserData::GetInstance();
+  hub->eventNum_[quilmar::rows::EVENT_FIRST_MATCH_CARD] = 1;
+  const auto [menuX, menuY] = MenuKey();
+  auto& time = hub->save_->ints[AppData::SAVEI_TIME];
+  // The time of the step that brings the card, found by running the clock to it.
+  int cardTime = -1, cardWeek = -1;
+  for (int tries = 0; tries < 5 && cardTime < 0; tries++) {
+    StandQuiet(20);
+    BookSingles(hub->organizationData_[1]);
+    state->Set_matchEntry_matchDay(1);
+    for (int frame = 0; frame < 30000 && IsTop(AppData::FORMID_GAME); frame++) {
+      const int week = hub->save_->ints[AppData::SAVEI_WEEK];
+      time = time + 20;
+      const int at = time;
+      Step(1);
+      if (IsOpen(SubForm::TYPE_BATTLE_INFO)) {
+        cardTime = at;
+        cardWeek = week;
+      }
+    }
+    CloseAllAndSettle(true);
+    state->Change_matchEntryState(UserData::MATCHENTRY_STATE_NONE);
+  }
+  ASSERT_GE(cardTime, 0) << "the card never came";
+  constexpr int TURN = 6;  // the frame in which the clock reaches the card's step
+  for (const int frameMs : {0, 300}) {
+    for (const int held : {1, 2, 4}) {
+      for (int press = TURN - 4; press <= TURN + 3; press++) {
+        SCOPED_TRACE("frames of " + std::to_string(50 + frameMs) + " ms, pressed " +
+                     std::to_string(press - TURN) + " frames from the turn, held " +
+                     std::to_string(held));
+        StandQuiet(20);
+        ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+        hub->save_->ints[AppData::SAVEI_WEEK] = cardWeek;
+        time = cardTime - 2000;
+        Step(1);
+        BookSingles(hub->organizationData_[1]);
+        state->Set_matchEntry_matchDay(1);
+        machine.input().PostMouseMove(menuX, menuY);
+        bool cardCame = false;
+        for (int frame = 0; frame < 20; frame++) {
+          // The clock stands short of the card's step until the turn's frame.
+          if (frame < TURN) time = cardTime - 2000;
+          if (frame == TURN) time = cardTime;
+          if (frame == press) machine.input().PostMouseButton(0, true);
+          if (frame == press + held) machine.input().PostMouseButton(0, false);
+          Step(1);
+          if (frameMs > 0) Advance(frameMs);
+          cardCame = cardCame || IsOpen(SubForm::TYPE_BATTLE_INFO);
+        }
+        // Pressed after the turn, the click meets the card.
+        EXPECT_TRUE(press <= TURN || cardCame) << "the turn brought no card";
+        EXPECT_TRUE(MenuAfterTheWindows(6000))
+            << "the menu never came; the card came: " << cardCame;
+        CloseAllAndSettle(true);
+        state->Change_matchEntryState(UserData::MATCHENTRY_STATE_NONE);
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Numbers in digit sprites, on real pixels with the packed small-number pack.
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -117,7 +118,8 @@ TEST_F(NumbersShotTest, AWeightsPointIsADotAtTheFiguresFoot) {
 // columns between two figures, clear of both: on a light row, a comma between the figures'
 // outlines joined them, and "14,680" read "14680"; the strip keeps the gold figures readable on
 // the yellow of a chosen row. The comma keeps inside the strip: its tail, hung below the strip's
-// foot on a patch of its own, read as dropped out of a price's plate on a light cell.
+// foot on a patch of its own, read as dropped out of a price's plate on a light cell, and on the
+// strip's last row it still read so.
 TEST_F(NumbersShotTest, AThousandsCommaStandsClearOfTheFiguresOnTheirStrip) {
   g_.BeginGLRender(false);
   g_.FillRect(0, 0, 240, 280, 0xffffff55);
@@ -141,13 +143,44 @@ TEST_F(NumbersShotTest, AThousandsCommaStandsClearOfTheFiguresOnTheirStrip) {
   EXPECT_GT(comma.second, comma.first);
   EXPECT_GE(comma.first, (figures.first + figures.second) / 2);
   EXPECT_GE(comma.second, figures.second);
-  // Nothing of it stands below the strip, one row under the figures.
+  // Its tail, left of the stroke, has a row of the strip under it: standing on the strip's last
+  // row, it made a notch of gold in the strip's foot and read as hung out of it on a light cell.
+  const auto tail = RowsLit(54, 55);
+  ASSERT_GT(tail.second, tail.first) << "the comma has no tail";
+  EXPECT_TRUE(IsInk(54, tail.second)) << "the tail stands on the strip's foot";
+  // Nothing of it stands below the strip, two rows under the figures.
   const auto ground = screen_.At(0, 0);
   for (int x = 40; x < 80; x++) {
-    for (int y = figures.second + 1; y < figures.second + 6; y++) {
+    for (int y = figures.second + 2; y < figures.second + 6; y++) {
       const auto c = screen_.At(x, y);
       EXPECT_TRUE(c.r == ground.r && c.g == ground.g && c.b == ground.b) << x << ", " << y;
     }
+  }
+  TakeErrors();
+}
+
+// The small sets, 5 wide, have no room for a thousands comma: their figures stand on plates with
+// one column of ink between them, and a comma there ran into one of the figures. A number with
+// four figures or more is drawn in them as its figures alone, as a number of the same sets is
+// where a row leaves commas out: drawn with commas, "12,345" lost the 2's right side in the raised
+// and lowered sets and read "12+345" in the plain and badge sets, whose tenth frame is a plus.
+TEST_F(NumbersShotTest, ASmallSetsLongNumberKeepsItsFiguresWhole) {
+  for (const int set : {15, 16, 17, 18}) {
+    g_.BeginGLRender(false);
+    g_.FillRect(0, 0, 240, 280, 0xff406080);
+    hub_->DrawNumImageComma2(g_, set, 12345, 40, 100, 0, 0, AppData::NUM_ANCHOR_LEFT);
+    hub_->DrawNumImage2(g_, set, 12345, 40, 140, 0, AppData::NUM_ANCHOR_LEFT);
+    g_.EndGLRender(true);
+    screen_ = Screen();
+    KeepShot("small_long_number_" + std::to_string(set));
+    int differ = 0;
+    for (int y = 0; y < 30; y++) {
+      for (int x = 30; x < 80; x++) {
+        const auto a = screen_.At(x, 95 + y), b = screen_.At(x, 135 + y);
+        if (a.r != b.r || a.g != b.g || a.b != b.b) differ++;
+      }
+    }
+    EXPECT_EQ(differ, 0) << "set " << set;
   }
   TakeErrors();
 }

@@ -75,5 +75,61 @@ TEST_F(WindowShapeTest, TheLayoutTakesEachNewShapeAndScaleOfTheWindow) {
   }
 }
 
+// A corner key takes the clicks on what it draws, and none on the town around it: a click on the
+// town just above the Save plate saved the game at once, over the slot, without a question.
+TEST_F(WindowShapeTest, ACornerKeyTakesNoClickOnTheTownAboveWhatItDraws) {
+  using quilmar::form::SubForm;
+  StartGame();
+  Settle();
+  struct Shape {
+    int width, height;
+  };
+  for (const Shape shape :
+       {Shape{480, 600}, Shape{720, 900}, Shape{1100, 620}, Shape{1280, 720}, Shape{730, 720}}) {
+    machine.headlessWindow().Resize(shape.width, shape.height);
+    Play(5);
+    Settle();
+    const auto view = GameView::GetInstance();
+    const auto pad = GamePad::GetInstance();
+    const float unit = pad->GetScaleRatio() / 100;
+    // The top of what the keys draw, in the window's pixels from its top: in a wide window the
+    // dark frame round each plate over the view's corner (the plate 39 units above the bottom and
+    // 37 tall, its frame 7 higher; in a small side view 3 above the plate made small), else the
+    // strip under the view.
+    const float bottom = static_cast<float>(pad->GetY() + pad->GetHeight());
+    const float side = pad->GetSideViewRatio();
+    float drawnTop = static_cast<float>(view->GetY() + view->GetHeight());
+    if (pad->GetMode() == GamePad::MODE_OVERLAP) {
+      drawnTop = side > 0 ? bottom - (39 - 37 + static_cast<int>(side * 37) + 3) * unit
+                          : bottom - 46 * unit;
+    }
+    for (const char* key : {"Save", "Menu"}) {
+      const int asked = key == std::string("Save") ? SubForm::TYPE_SAVE : SubForm::TYPE_MAIN_MENU;
+      for (const float rise : {6.0f, 4 * unit}) {
+        for (const bool above : {true, false}) {
+          SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + ", " +
+                       key + (above ? ", above" : ", on") + " by " + std::to_string(rise));
+          const auto areas = TextsAfter(2);
+          ASSERT_TRUE(areas.contains(key));
+          const auto& label = areas.at(key);
+          const float x = (label.left + label.right) / 2;
+          const float y = above ? drawnTop - rise : drawnTop + rise;
+          ClickAt(x, static_cast<float>(shape.height) - y, 1, 2 * KEY_FRAMES);
+          Step(4);
+          if (above) {
+            EXPECT_NE(TopType(), asked) << "the key took a click on the town";
+          } else {
+            EXPECT_EQ(TopType(), asked) << "the key took no click on what it draws";
+          }
+          for (int i = 0; i < 40 && TopType() == SubForm::TYPE_SAVE; i++) Step(1);
+          PopToTheTown();
+        }
+      }
+    }
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+}
+
 }  // namespace
 }  // namespace test
