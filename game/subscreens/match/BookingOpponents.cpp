@@ -126,8 +126,10 @@ void Update_type_matchEntryEnemyList(SubForm& f) {
 // fought but not yet beaten; there a tournament shows the best cup the promotion has won in it.
 // The column stands right of the list's edge by as much as the hand that points at the chosen row
 // needs inside the window's frame: the window fills an upright view, so the hand cannot stand out
-// past it. The faces and names stand a little right of the mark.
-constexpr int MARK_X = 23, FACE_X = 37, NAME_X = 58, NAME_ROOM = 54;
+// past it, and two pixels further in, so that the hand's tip at the forward step of its bob keeps
+// two pixels of the highlight before the star's left point. The faces and names stand a little
+// right of the mark; the names keep their room, ending where the HP column leaves them space.
+constexpr int MARK_X = 25, FACE_X = 39, NAME_X = 60, NAME_ROOM = 54;
 void DrawMatchStateMark(Graphics& g, const OrganizationData& org, bool tournament, int format,
                         int matchState, int y) {
   AppData& hub = Hub();

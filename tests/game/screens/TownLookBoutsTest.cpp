@@ -164,8 +164,8 @@ TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
   TextsAfter(5);
   screen = Screen();
   KeepShot("face-icons-opponents");
-  // The opponents' faces stand from x 37, right of the mark the hand points at.
-  const auto opponents = squares(screen, 2 * 37);
+  // The opponents' faces stand from x 39, right of the mark the hand points at.
+  const auto opponents = squares(screen, 2 * 39);
   ASSERT_FALSE(opponents.empty());
   for (const auto& [x, y] : opponents) {
     int head = 0;

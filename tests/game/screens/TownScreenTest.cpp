@@ -1005,11 +1005,13 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
           }
           // So does it from the moves list's name, from the tactics row's plate, whose white edge
           // stands two pixels before its fist, from the roster's face, whose grey frame is the
-          // face picture's first column, and from the favourite combos' number badge: the letter,
-          // the edge, the frame and the badge's plate are solid to their first column, and flush
+          // face picture's first column, from the favourite combos' number badge and from the
+          // opponents' star, whose left point is level with the tip: the letter, the edge, the
+          // frame, the badge's plate and the point are solid to their first column, and flush
           // with them or a pixel short the tip read as touching them.
           const bool faces = list == "roster" || list == "line-up's roster";
-          if (list == "moves" || list == "tactics" || list == "favourite combos" || faces) {
+          if (list == "moves" || list == "tactics" || list == "favourite combos" || faces ||
+              list == "opponents") {
             const float solid = list == "tactics" ? first - scale * 2 : first;
             EXPECT_LE(hand.right, solid - scale * 2) << shape << list;
           }
