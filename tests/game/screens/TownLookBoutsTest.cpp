@@ -196,10 +196,10 @@ TEST_F(TownLookTest, EveryOwnersIconShowsHisEyesUnderTheTopOfHisHead) {
     TextsAfter(3);
     const platform::Bitmap screen = Screen();
     KeepShot("owner-icon-" + std::to_string(id));
-    // The first row's square: its outline's top left corner near x 34.
+    // The first row's square: its outline's top left corner near x 39.
     int left = -1, top = -1;
     for (int y = 0; y < screen.height - 16 * scale && top < 0; y++) {
-      for (int x = 30 * scale; x < 38 * scale && top < 0; x++) {
+      for (int x = 32 * scale; x < 40 * scale && top < 0; x++) {
         if (screen.At(x, y) == OUTLINE && screen.At(x + 15 * scale, y) == OUTLINE &&
             screen.At(x, y + 15 * scale) == OUTLINE && screen.At(x + scale, y + scale) != OUTLINE) {
           left = x, top = y;
