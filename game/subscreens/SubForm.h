@@ -210,8 +210,10 @@ class SubForm final : public MyFormBase,
 
   // ---- Widgets that belong to a sub-screen (core/Widgets.cpp, core/Buttons.cpp)
 
+  // A fontSize above 0 is a size already shared by a set of buttons (see
+  // Get_strFitLen_fontSizeOfAll, with the room w - 10); else the label is fitted alone.
   void Draw_systemButton1_select(Graphics& g, int ox, int oy, const String& str, int w,
-                                 int selectValue, bool isSelect);
+                                 int selectValue, bool isSelect, int fontSize = 0);
   void Draw_systemButton1(Graphics& g, int ox, int oy, const String& str, int w, bool isSelect);
   void Draw_systemButton1Mini_select(Graphics& g, int ox, int oy, const String& str, int w,
                                      int selectValue, bool isSelect);

@@ -283,7 +283,14 @@ void RenderBase(MyFormBase::Graphics& g, const State& state, const Objects& objs
   }
   // The start button's label stands between the stars at its ends.
   const int room = picture == START_BUTTON ? w - 2 * START_BUTTON_STAR_END : w - 10;
-  DrawLabel(g, Text(objs, 1), dx + w / 2, dy + height / 2 - size / 2 - k, colour, size, room);
+  // A set of buttons side by side passes the size its longest label needs, so none reads smaller.
+  const int shared = Int(objs, 2, 0);
+  if (shared > 0 && shared < size) {
+    SubForm::DrawString_colorAndFittedSize(g, Text(objs, 1), dx + w / 2,
+                                           dy + height / 2 - size / 2 - k, colour, size, shared, 2);
+  } else {
+    DrawLabel(g, Text(objs, 1), dx + w / 2, dy + height / 2 - size / 2 - k, colour, size, room);
+  }
   if (Int(objs, 7, -1) == 1) {
     if (owner == SubForm::TYPE_CHARA_INFO_S3_TYPELEARN) {
       SubForm::Draw_newMark(g, dx + 85, dy - 4, state.form->update_, 4);

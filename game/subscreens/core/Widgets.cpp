@@ -525,10 +525,10 @@ Array<int> SelectCommand(int value) {
 }  // namespace
 
 void SubForm::Draw_systemButton1_select(Graphics& g, int ox, int oy, const String& str, int w,
-                                        int selectValue, bool isSelect) {
+                                        int selectValue, bool isSelect, int fontSize) {
   systemButton_->Draw(
       g, ox - w / 2, oy, SelectCommand(GameView::VALUE_SELECT + selectValue),
-      {SYSTEMBUTTON_BASE_BUTTON, str, 0, w, BUTTON_PICTURE, isSelect ? 1 : 0, type_}, true);
+      {SYSTEMBUTTON_BASE_BUTTON, str, fontSize, w, BUTTON_PICTURE, isSelect ? 1 : 0, type_}, true);
 }
 
 void SubForm::Draw_systemButton1(Graphics& g, int ox, int oy, const String& str, int w,

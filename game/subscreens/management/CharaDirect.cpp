@@ -210,13 +210,16 @@ void Draw_type_charaInfoDirect(SubForm& f, Graphics& g) {
        STRIP_Y + STRIP_H / 2 - 5, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, stripW - 39);
   // The hand that points at a button stands left of it: the first column leaves it room inside
   // the window's frame, and the gap between the columns room beside the second.
+  // The buttons share the size that the longest name needs, so that none reads smaller.
   constexpr int W = 74, FIRST_X = 42, GAP = 22;
-  for (int i = 0; i < static_cast<int>(CharaDirect::CHARADIRECT_NAME.size()); i++) {
+  Vector<String> names;
+  for (const auto& name : CharaDirect::CHARADIRECT_NAME) names.Add(f.LT(name));
+  const int size = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, W - 10, 7);
+  for (int i = 0; i < names.Size(); i++) {
     const int col = i / 4;
     const int x = FIRST_X + col * (W + GAP);
     const int y = 75 + EXTRA / 2 + 32 * (i % 4);
-    f.Draw_systemButton1_select(g, x + W / 2, y, f.LT(CharaDirect::CHARADIRECT_NAME[i]), W, i,
-                                f.select_ == i);
+    f.Draw_systemButton1_select(g, x + W / 2, y, names[i], W, i, f.select_ == i, size);
   }
 }
 

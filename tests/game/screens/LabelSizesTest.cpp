@@ -23,6 +23,7 @@
 #include "game/state/Offers.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaDirect.h"
 #include "game/subscreens/management/CharaInfo.h"
 #include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/management/ItemList.h"
@@ -454,6 +455,20 @@ TEST_P(LabelSizesTest, TheTypeGridsNamesShareOneSize) {
   }
   ASSERT_GE(names.size(), 6u);
   ExpectOneHeight(areas, names);
+}
+
+// A wrestler's instruction buttons stand in two columns of one width and share one size: fitted
+// one by one, the longest of them stood a size smaller than the six beside it.
+TEST_P(LabelSizesTest, TheInstructionButtonsShareOneSize) {
+  StartInTallWindow();
+  const auto instruct = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_DIRECT);
+  instruct->charaData_ = hub->characterData_[0];
+  hub->Push(instruct);
+  std::vector<std::string> labels;
+  for (const auto& name : quilmar::form::CharaDirect::CHARADIRECT_NAME) {
+    labels.push_back(SubForm::LT(name).Utf8());
+  }
+  ExpectOneHeight(OnScreenTextsAfter(5), labels);
 }
 
 // The opponents' three format tabs name their formats in one size.
