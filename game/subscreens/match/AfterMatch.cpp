@@ -348,11 +348,12 @@ void Draw_type_afterMatch_presentList(SubForm& f, Graphics& g) {
   Text(g, f.LT("プレゼントをいただきました!"), 120, 45, AppData::COLOR_YELLOW_BACKRED, 10,
        Graphics::ANCHOR_CENTER, 140);
   g.PopClip();
-  // The band between the title bar and the list is shorter than a head: the two faces stand over
-  // the box's frame down to the chin, cut off above the first row's boxes.
-  g.ClipRect(0, 39, 240, 27, true);
-  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_CHEER, 1, 4, 33, 84);
-  SubForm::Draw_windowCharaFrame(g, 1, SubForm::WINDOWCHARA_SEB_CHEER, 2, 4, 207, 84);
+  // The band between the title bar and the list is a little shorter than a head: the two faces
+  // stand in it with their chins on the box's top line, the tops of their hair under the title
+  // bar, so that nothing of them hangs over the list's frame or its scroll bar.
+  g.ClipRect(0, 39, 240, 21, true);
+  SubForm::Draw_windowCharaFrame(g, 0, SubForm::WINDOWCHARA_SEB_CHEER, 1, 4, 33, 80);
+  SubForm::Draw_windowCharaFrame(g, 1, SubForm::WINDOWCHARA_SEB_CHEER, 2, 4, 207, 80);
   g.PopClip();
   const int step = f.page_ == 0 ? f.Get_animeStep() : AfterMatch::AMPL_ANIME_3_WAIT;
   for (int line = 0; line < LIST_LINES; line++) {

@@ -268,8 +268,8 @@ TEST_F(TownLookTest, ThePresentListsBoxesAndCountsStandClearOfTheFrameAndIcons) 
     ASSERT_TRUE(areas.contains(count)) << count << " is not drawn";
     EXPECT_LE(areas.at(count).right, scale * 51) << count << " runs into the present's icon";
   }
-  // The two faces in the header come down over the box's frame to the chin: cut at the frame,
-  // the box's white showed where their mouths and chins belong.
+  // The two faces in the header stand in the band above the box, their chins on its top line:
+  // hanging over the frame, they covered the list's top edge and the scroll bar's top.
   // The box's white begins at the first light row under the header, down the list's middle.
   int white = -1;
   for (int y = scale * 40; y < scale * 120 && white < 0; y++) {
@@ -277,15 +277,16 @@ TEST_F(TownLookTest, ThePresentListsBoxesAndCountsStandClearOfTheFrameAndIcons) 
     if (c.r + c.g + c.b > 740) white = y;
   }
   ASSERT_GE(white, 0) << "no list box under the header";
+  // Skin and hair are warm; the frame is grey, the box white and the window's ground blue.
+  const auto warm = [](const platform::Rgba& c) { return c.r > c.b + 40; };
   for (const auto& [who, middle] : {std::pair{"the secretary", 33}, std::pair{"the boy", 207}}) {
-    int face = 0;
-    for (int y = white; y < white + 3 * scale; y++) {
-      for (int x = scale * (middle - 5); x < scale * (middle + 5); x++) {
-        const platform::Rgba c = screen.At(x, y);
-        if (c.r + c.g + c.b < 700) face++;
-      }
+    int above = 0, over = 0;
+    for (int x = scale * (middle - 12); x < scale * (middle + 12); x++) {
+      for (int y = white - 4 * scale; y < white - scale; y++) above += warm(screen.At(x, y));
+      for (int y = white - scale; y < white + 3 * scale; y++) over += warm(screen.At(x, y));
     }
-    EXPECT_GT(face, 0) << who << "'s face ends at the box's frame";
+    EXPECT_GT(above, 0) << who << "'s face stops short of the box";
+    EXPECT_EQ(over, 0) << who << "'s face hangs over the box's frame";
   }
 }
 
