@@ -359,6 +359,13 @@ GameView::Component GameView::RegisterRegion(Graphics* g, int id, int x, int y, 
       Ensure(opt)->flag |= TouchOption::FLAG_TOP_PRIORITY;
     } else {
       top -= 20, bottom += 20;
+      // The reach beside the bar is for a finger on the list; past the window that holds the bar
+      // it lay over the town, where a click meant to leave the window paged its list instead.
+      if (const main::WindowFrame::Area* window = main::WindowFrame::Drawing();
+          window && window->Holds(x, y)) {
+        left = std::max(left, window->left), right = std::min(right, window->right);
+        top = std::max(top, window->top), bottom = std::min(bottom, window->bottom);
+      }
     }
   }
   if (IsScrollButton(id)) {

@@ -42,6 +42,8 @@ class WindowFrame {
   static void Finished() { drawing_ = false; }
   // The window that the screen being drawn has drawn, if it has.
   static const Area* Last() { return shown_ ? &last_ : nullptr; }
+  // The window of the screen being drawn now, if it has drawn one yet.
+  static const Area* Drawing() { return drawing_ && shown_ ? &last_ : nullptr; }
   // The last list box the screen drew that holds (x, y), if any: a row's hand keeps off its grey
   // border as off the window's frame.
   static const Area* BoxAt(int x, int y) {

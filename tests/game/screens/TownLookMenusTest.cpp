@@ -23,9 +23,11 @@
 #include "game/data/wrestlers/TypeData.h"
 #include "game/screens/GameView.h"
 #include "game/services/migration/MigrationForm.h"
+#include "game/shell/draw/WindowFrame.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaList.h"
+#include "game/subscreens/management/FacilityInfo.h"
 #include "game/subscreens/management/ItemList.h"
 #include "game/subscreens/management/TypeLearn.h"
 #include "game/subscreens/menus/Menus.h"
@@ -899,6 +901,58 @@ TEST_P(QuitOverTheCardLookTest,
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, QuitOverTheCardLookTest,
                          testing::Values("en-900", "ja", "en-1280"));
+
+// A list's scroll bar takes a touch a little beside it, for a finger, but only inside its window:
+// a click on the town just right of a facility's window, meant to leave it, turned its page to the
+// neighbours' bonuses, and one beside the facility list scrolled it. A click on the bar still does.
+class ScrollBarReachLookTest : public ShapedLookTest {};
+
+TEST_P(ScrollBarReachLookTest, AClickBesideTheWindowLeavesItsListAsItWas) {
+  using quilmar::surface::GameView;
+  StartInShape();
+  const auto room = test::FirstTenantOfKind(TenantData::WTYPE1_CHARA_ROOM);
+  ASSERT_TRUE(room) << "the new game has no room";
+  const auto view = GameView::GetInstance();
+  for (const auto& [name, window] :
+       {std::pair{"facility information", quilmar::form::FacilityInfo::Open(room)},
+        {"facility list", MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT)}}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(OpenOverTheTown(window));
+    // Past the moments in which a window keeps off clicks outside its frame.
+    Step(120);
+    const auto* frame = quilmar::main::WindowFrame::Last();
+    ASSERT_TRUE(frame);
+    Ref<pivra::morla::surface::TouchComponent> bar;
+    for (int i = 0; i < view->GetComponentLength(); i++) {
+      if (view->GetComponent(i)->id == GameView::ID_VSCROLLBAR) bar = view->GetComponent(i);
+    }
+    ASSERT_TRUE(bar) << "no scroll bar";
+    const platform::Bitmap shot = Screen();
+    const float scale = static_cast<float>(shot.width) / view->GetGameWidth();
+    // The bar's region holds its knob with 20 pixels above and below it, and 20 to its left: just
+    // under the knob, where a press steps the page or the list on.
+    const int y = bar->y + bar->height - 4;
+    const int space = view->GetGameWidth() - frame->right;
+    ASSERT_GE(space, 4) << "the window reaches the view's edge";
+    const int beside = frame->right + std::min(16, space / 2);
+    const auto click = [&](int x) {
+      ClickAt(scale * (x + 0.5f), shot.height - scale * (y + 0.5f), 2, 5);
+    };
+    const std::array<int, 3> before{window->scrollValue_, window->select_, window->page_};
+    click(beside);
+    EXPECT_EQ(FormManagerBase::GetInstance()->GetTopForm(), window) << "the window went";
+    EXPECT_EQ((std::array<int, 3>{window->scrollValue_, window->select_, window->page_}), before)
+        << "a click " << beside - frame->right << " pixels right of the window moved it";
+    click(bar->x + 21);
+    EXPECT_NE((std::array<int, 3>{window->scrollValue_, window->select_, window->page_}), before)
+        << "a click on the bar moved nothing";
+    window->Pop();
+    Step(3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, ScrollBarReachLookTest,
+                         testing::Values("ja-1280", "en", "en-900", "ja-1100"));
 
 }  // namespace
 
