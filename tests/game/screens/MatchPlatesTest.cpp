@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,21 @@ using quilmar::game::MatchManager;
 constexpr int RIVERSIDE = 1;
 constexpr int GENJI = 6;
 constexpr int WAIT_LIMIT = 12000;
+
+// How far the ring goes down for the people in a view 426 wide, its move plates 120 wide and the
+// crowd's band at 200: where each stands, where the ring would rest, and the drop it takes.
+struct FollowCase {
+  Vector<quilmar::form::MatchForm::Body> bodies;
+  int rest;
+  int drop;
+};
+void ExpectFollowDrops(int platesFoot, std::initializer_list<FollowCase> cases) {
+  for (const auto& c : cases) {
+    EXPECT_EQ(quilmar::form::MatchForm::Get_followDrop(426, 120, platesFoot, 200, c.rest, c.bodies),
+              c.drop)
+        << c.bodies[0].left << "/" << c.bodies[0].top << ", rest " << c.rest;
+  }
+}
 
 class MatchPlatesTest : public test::LanguageTownPlayTest {
  protected:
@@ -577,23 +593,15 @@ TEST_P(MatchPlatesTest, TheWrestlersStandClearOfTheMovePlatesAndTheBand) {
   // middle is clear of them, one by its left corner is under the left plate. The ring goes no
   // lower than keeps the feet above the band at 200, and rises for it.
   using Body = MatchForm::Body;
-  const struct {
-    Vector<Body> bodies;
-    int rest;
-    int drop;
-  } cases[] = {
-      {{Body{190, 214, 70, 102}, Body{220, 244, 90, 122}}, 0, 0},
-      {{Body{190, 214, 70, 102}, Body{220, 244, 90, 122}}, -20, -20},
-      {{Body{100, 124, 85, 117}, Body{220, 244, 60, 92}}, -20, 20},
-      {{Body{100, 124, 125, 157}, Body{280, 304, 60, 92}}, -30, -20},
-      {{Body{100, 124, 85, 117}, Body{220, 244, 150, 190}}, 0, 10},
-      {{Body{100, 124, 85, 117}, Body{220, 244, 180, 210}}, 0, 0},
-      {{Body{190, 214, 170, 215}}, 0, -15},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(MatchForm::Get_followDrop(426, 120, PLATES_FOOT, 200, c.rest, c.bodies), c.drop)
-        << c.bodies[0].left << "/" << c.bodies[0].top << ", rest " << c.rest;
-  }
+  ExpectFollowDrops(PLATES_FOOT, {
+                                     {{Body{190, 214, 70, 102}, Body{220, 244, 90, 122}}, 0, 0},
+                                     {{Body{190, 214, 70, 102}, Body{220, 244, 90, 122}}, -20, -20},
+                                     {{Body{100, 124, 85, 117}, Body{220, 244, 60, 92}}, -20, 20},
+                                     {{Body{100, 124, 125, 157}, Body{280, 304, 60, 92}}, -30, -20},
+                                     {{Body{100, 124, 85, 117}, Body{220, 244, 150, 190}}, 0, 10},
+                                     {{Body{100, 124, 85, 117}, Body{220, 244, 180, 210}}, 0, 0},
+                                     {{Body{190, 214, 170, 215}}, 0, -15},
+                                 });
 }
 
 // The move plates along the edges of a wide view cover the ring's side corners, and the ring went
@@ -709,21 +717,14 @@ TEST_P(MatchPlatesTest, InAWideViewNoOneInTheRingStandsBehindTheExcitementMeter)
   // and the plates ask nothing of the ring.
   constexpr int PLATES_FOOT = 73 + 2 * 16;
   using Body = MatchForm::Body;
-  const struct {
-    Vector<Body> bodies;
-    int rest;
-    int drop;
-  } cases[] = {
-      {{Body{200, 224, 30, 62}}, -20, 18},
-      {{Body{200, 224, 70, 102}}, -30, -22},
-      {{Body{280, 304, 30, 62}}, -20, -20},
-      {{Body{150, 174, 90, 122}, Body{250, 274, 20, 52, false}}, -20, 28},
-      {{Body{100, 124, 85, 117, false}}, -20, -20},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(MatchForm::Get_followDrop(426, 120, PLATES_FOOT, 200, c.rest, c.bodies), c.drop)
-        << c.bodies[0].left << "/" << c.bodies[0].top << ", rest " << c.rest;
-  }
+  ExpectFollowDrops(PLATES_FOOT,
+                    {
+                        {{Body{200, 224, 30, 62}}, -20, 18},
+                        {{Body{200, 224, 70, 102}}, -30, -22},
+                        {{Body{280, 304, 30, 62}}, -20, -20},
+                        {{Body{150, 174, 90, 122}, Body{250, 274, 20, 52, false}}, -20, 28},
+                        {{Body{100, 124, 85, 117, false}}, -20, -20},
+                    });
 }
 
 // The hits of a hold come faster than their figures fade: each wrestler shows the figure of his
