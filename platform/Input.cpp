@@ -72,6 +72,19 @@ void Input::PostClickFirst(float x, float y) {
   queue_.insert(queue_.begin(), click.begin(), click.end());
 }
 
+void Input::PostTapFirst(int fingerId, float x, float y) {
+  const auto touch = std::ranges::find(touches_, fingerId, &Touch::fingerId);
+  const bool held = touch != touches_.end() && !IsLifted(*touch);
+  std::vector<Event> tap;
+  const auto phase = [&](TouchPhase phase, float atX, float atY) {
+    tap.push_back({.kind = Event::Kind::Touch, .id = fingerId, .phase = phase, .x = atX, .y = atY});
+  };
+  if (held) phase(TouchPhase::Ended, touch->x, touch->y);
+  phase(TouchPhase::Began, x, y);
+  if (!held) phase(TouchPhase::Ended, x, y);
+  queue_.insert(queue_.begin(), tap.begin(), tap.end());
+}
+
 void Input::PostAxis(Axis axis, float value) {
   queue_.push_back({.kind = Event::Kind::Axis, .id = static_cast<int>(axis), .x = value});
 }

@@ -90,6 +90,9 @@ class Input {
   // button held now is let go first and pressed there, to be let go by the release still to
   // come; the pointer then goes back to where it is now.
   void PostClickFirst(float x, float y);
+  // The same for a finger: its touch at (x, y) before everything queued; the finger, when down
+  // now, is lifted first, to be lifted again by its own end still to come.
+  void PostTapFirst(int fingerId, float x, float y);
 
   void BeginFrame(float deltaSeconds);
   // Whether posted events are still waiting for a frame.

@@ -194,10 +194,10 @@ class Canvas : public KeyBits, public ControllerConstants {
   void KeyClickImmediate(int key);
   // Forgets all keys and ignores the pointer until it is lifted.
   void ClearKeyBuffer();
-  // The next clearing spares a click of the mouse that came down in this frame or the last: the
-  // screen being put up answers the press before it, and that click was the player's next, made
-  // before the screen could show. RepeatSparedClick makes it come again at its spot, as that
-  // screen first draws itself; ForgetSparedClick lets it go.
+  // The next clearing spares a click of the mouse, or a finger's touch, that came down in this
+  // frame or the last: the screen being put up answers the press before it, and that click was
+  // the player's next, made before the screen could show. RepeatSparedClick makes it come again at
+  // its spot, as that screen first draws itself; ForgetSparedClick lets it go.
   void SpareNextClick() { spareNextClick_ = true; }
   void RepeatSparedClick();
   void ForgetSparedClick() {
@@ -534,7 +534,15 @@ class Canvas : public KeyBits, public ControllerConstants {
   std::array<float, 2> pressBegunPoint_{};
   int pressBegunFrame_ = 0;
   bool spareNextClick_ = false;
-  std::optional<std::array<float, 2>> sparedClick_;  // the devices' pixels
+  // A click kept for the screen that answers the press before it, in the devices' pixels; a
+  // finger's touch names the finger.
+  struct SparedClick {
+    float x = 0, y = 0;
+    std::optional<int> finger;
+  };
+  std::optional<SparedClick> sparedClick_;
+  // The finger whose touch comes again: it begins while the clearing still ignores every finger.
+  std::optional<int> repeatedFinger_;
   std::array<int64_t, 2> softKeyTypedAt_{};
   bool buttonWasDown_ = false;
   std::function<bool(float, float)> heldOffSpot_;

@@ -140,7 +140,16 @@ void Canvas::Decide() {
   Keypad::InvalidKeyRepeat = false;
   isReplayInput_ = false;
   ReleaseWheelLock();
-  if (Devices().Touches().empty() && !Devices().GetMouseButton(0)) invalidTouch_ = false;
+  const auto& fingers = Devices().Touches();
+  if (fingers.empty() && !Devices().GetMouseButton(0)) invalidTouch_ = false;
+  // The touch that comes again for the screen it was meant for begins alone, the finger that made
+  // it lifted the frame before; it is the player's, not one left over from the cleared screen.
+  if (repeatedFinger_ && std::ranges::any_of(fingers, [&](const platform::Touch& touch) {
+        return touch.fingerId == *repeatedFinger_ && touch.phase == platform::TouchPhase::Began;
+      })) {
+    if (fingers.size() == 1 && !Devices().GetMouseButton(0)) invalidTouch_ = false;
+    repeatedFinger_.reset();
+  }
   NotePressBegun();
   HoldOffNewTouches();
 

@@ -120,13 +120,23 @@ bool Canvas::IsKeyboardKeyDown(int key) const {
 
 void Canvas::ClearKeyBuffer() {
   IApplication::RunOnUiThread([this] {
+    repeatedFinger_.reset();
     if (std::exchange(spareNextClick_, false)) {
       // Sent to the screen that was and not yet let go, or pressed in this frame's input.
       const platform::Input& devices = context::Devices();
-      if (onMouseButton_ && IApplication::TotalFrames() - pressBegunFrame_ <= 1) {
+      const bool justBegun = IApplication::TotalFrames() - pressBegunFrame_ <= 1;
+      const auto& fingers = devices.Touches();
+      const auto finger = std::ranges::find_if(fingers, [&](const platform::Touch& touch) {
+        return touch.phase == platform::TouchPhase::Began ||
+               (justBegun && touch.phase != platform::TouchPhase::Ended &&
+                touch.phase != platform::TouchPhase::Canceled);
+      });
+      if (onMouseButton_ && justBegun) {
         sparedClick_ = {onMousePosition_.x, onMousePosition_.y};
       } else if (!onMouseButton_ && devices.GetMouseButtonDown(0)) {
         sparedClick_ = {devices.MouseX(), devices.MouseY()};
+      } else if (finger != fingers.end()) {
+        sparedClick_ = {finger->x, finger->y, finger->fingerId};
       }
     }
     CurrentKeypad()->ClearKeyBuffer();
@@ -146,9 +156,15 @@ void Canvas::ClearKeyBuffer() {
 void Canvas::RepeatSparedClick() {
   const auto click = std::exchange(sparedClick_, std::nullopt);
   if (!click) return;
-  const auto [x, y] = *click;
-  IApplication::RunOnUiThread(
-      [x, y] { platform::Machine::Current().input().PostClickFirst(x, y); });
+  const auto [x, y, finger] = *click;
+  IApplication::RunOnUiThread([this, x, y, finger] {
+    if (finger) {
+      repeatedFinger_ = finger;
+      platform::Machine::Current().input().PostTapFirst(*finger, x, y);
+    } else {
+      platform::Machine::Current().input().PostClickFirst(x, y);
+    }
+  });
 }
 
 void Canvas::SetInputGuard(int64_t ms) { inputGuardTime_ = JSystem::CurrentTimeMillis() + ms; }

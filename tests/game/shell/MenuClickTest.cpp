@@ -1836,10 +1836,27 @@ TEST_F(MenuClickTest, AMenuClickMetByThePressConferenceTheClockBringsOpensTheMen
 // A busy machine draws a frame now and then, and the clicks the player made meanwhile come one
 // change a frame: the Menu click's release, then the next click's press in the frame the menu is
 // put up. Each click reaches the window the one before it opened, in a tall and a wide window,
-// asked by a click on Menu or by an M: Wrestlers opens its entries and Give item the roster.
-// A press held on the town as the M comes is no click on the menu.
+// asked by a click on Menu, by an M or by a finger's tap: Wrestlers opens its entries and Give
+// item the roster, by the mouse or by taps. A press held on the town as the M comes is no click on
+// the menu.
 TEST_F(MenuClickTest, ClicksThatComeOneAFrameEachReachTheWindowTheOneBeforeOpened) {
+  // A finger taps, or stays down until the next touch comes.
+  enum class Finger { None, Taps, Stays };
+  Finger byFinger = Finger::None;
+  std::optional<std::pair<float, float>> fingerDown;
+  const auto lift = [&] {
+    if (!fingerDown) return;
+    const auto [x, y] = *std::exchange(fingerDown, std::nullopt);
+    machine.input().PostTouch(0, platform::TouchPhase::Ended, x, y);
+  };
   const auto clickAt = [&](std::pair<float, float> at) {
+    if (byFinger != Finger::None) {
+      lift();
+      machine.input().PostTouch(0, platform::TouchPhase::Began, at.first, at.second);
+      fingerDown = at;
+      if (byFinger == Finger::Taps) lift();
+      return;
+    }
     machine.input().PostMouseMove(at.first, at.second);
     machine.input().PostMouseButton(0, true);
     machine.input().PostMouseButton(0, false);
@@ -1860,10 +1877,18 @@ TEST_F(MenuClickTest, ClicksThatComeOneAFrameEachReachTheWindowTheOneBeforeOpene
     ASSERT_TRUE(entries.contains("Give item"));
     const auto giveItem = Middle(entries.at("Give item"), height);
     CloseAllAndSettle(true);
-    for (const bool byM : {false, true}) {
+    for (const auto& [byM, finger] : {std::pair{false, Finger::None},
+                                      {true, Finger::None},
+                                      {false, Finger::Taps},
+                                      {false, Finger::Stays}}) {
+      byFinger = finger;
       // Frames between one click and the next as they come in: none, or a few.
       for (const int apart : {0, 1, 2, 4}) {
-        SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + (byM ? "an M" : "a click on Menu") +
+        SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") +
+                     (byM                       ? "an M"
+                      : finger == Finger::Taps  ? "taps of a finger"
+                      : finger == Finger::Stays ? "a finger down until the next touch"
+                                                : "a click on Menu") +
                      ", then the clicks " + std::to_string(apart) + " frames apart");
         StandQuiet(20);
         ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
@@ -1877,16 +1902,27 @@ TEST_F(MenuClickTest, ClicksThatComeOneAFrameEachReachTheWindowTheOneBeforeOpene
         clickAt(wrestlers);
         Step(apart);
         clickAt(giveItem);
+        Step(apart);
+        lift();
         for (int frame = 0; frame < 40 && TopType() != SubForm::TYPE_CHARA_LIST; frame++) Step(1);
         EXPECT_EQ(TopType(), SubForm::TYPE_CHARA_LIST) << "the roster never came";
         CloseAllAndSettle(true);
       }
     }
+    byFinger = Finger::None;
     SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + "an M while a press is held");
-    StandQuiet(20);
-    machine.input().PostMouseMove(wrestlers.first, wrestlers.second);
-    machine.input().PostMouseButton(0, true);
-    Step(10);
+    // A word of the town's own that comes while the press is held is read, and the press made
+    // again.
+    for (int tries = 0; tries < 3; tries++) {
+      StandQuiet(20);
+      machine.input().PostMouseMove(wrestlers.first, wrestlers.second);
+      machine.input().PostMouseButton(0, true);
+      Step(10);
+      if (IsTop(AppData::FORMID_GAME)) break;
+      machine.input().PostMouseButton(0, false);
+      CloseAllAndSettle();
+    }
+    ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
     TapKey(platform::KeyCode::M);
     ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU) << "the M opened no menu";
     machine.input().PostMouseButton(0, false);
