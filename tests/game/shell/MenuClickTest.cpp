@@ -21,6 +21,7 @@
 #include "game/state/TownClock.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
+#include "game/subscreens/management/CharaList.h"
 #include "game/subscreens/messages/News.h"
 #include "game/subscreens/talk/Talk.h"
 #include "platform/Input.h"
@@ -1997,6 +1998,106 @@ TEST_F(MenuClickTest, AMenuClickPressedOrLetGoInTheFramesRoundTheTurnsCardOpensT
       }
     }
   }
+}
+
+// The town stands still under the menu: the week turns only while the town stands alone. The first
+// turn of a week brings the secretary's word on the shop two frames later. Menu, Wrestlers and
+// Learn type clicked 1.2 s apart, the first pressed in any frame from four before the turn to four
+// after it, on a quick machine or one that takes 300 ms a frame: the menu comes, the clock stops
+// under it, and the clicks open the roster for types; or the word came first and met the Menu
+// click, and then nothing opens under the clicks, the menu comes once it is read, on the tab
+// chosen last, with no entries, and Wrestlers and Learn type open the roster from there.
+TEST_F(MenuClickTest, MenuWrestlersAndLearnTypeClickedRoundTheWeeksTurnOpenTheRosterForTypes) {
+  hub->eventNum_[quilmar::rows::EVENT_HINT_TYPES] = 1;
+  // Where the keys, the tab and the entry stand, and the tab chosen last the menu's.
+  const auto menuKey = MenuKey();
+  ClickAt(menuKey.first, menuKey.second, 2, 10);
+  ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
+  const auto tabs = TextsAfter(2);
+  ASSERT_TRUE(tabs.contains("Wrestlers"));
+  const auto wrestlers = Middle(tabs.at("Wrestlers"), TALL.height);
+  ClickAt(wrestlers.first, wrestlers.second, 2, 10);
+  ASSERT_EQ(TopType(), SubForm::TYPE_CHARA_MENU);
+  const auto entries = TextsAfter(2);
+  ASSERT_TRUE(entries.contains("Learn type"));
+  const auto learnType = Middle(entries.at("Learn type"), TALL.height);
+  CloseAllAndSettle(true);
+  const auto rosterForTypes = [] {
+    return TopType() == SubForm::TYPE_CHARA_LIST &&
+           Top()->procType_ == quilmar::form::CharaList::PROCTYPE_CHARALIST_TYPELIST;
+  };
+  auto& time = hub->save_->ints[AppData::SAVEI_TIME];
+  auto& week = hub->save_->ints[AppData::SAVEI_WEEK];
+  const int before = time;
+  Step(1);
+  const int perFrame = time - before;
+  ASSERT_GT(perFrame, 0);
+  constexpr int TURN = 8;  // the frame whose step turns the week, the town left alone
+  // What the first week's end brings by itself (the paper of the founding) is read once.
+  time = AppData::WEEK_VALUE - TURN * perFrame;
+  StandQuiet(TURN + 40);
+  ASSERT_EQ(week, 1);
+  int menuFirst = 0, wordFirst = 0;
+  for (const int frameMs : {0, 250}) {
+    const int apart = frameMs == 0 ? 24 : 4;  // 1.2 s
+    for (int press = TURN - 4; press <= TURN + 4; press++) {
+      SCOPED_TRACE("frames of " + std::to_string(50 + frameMs) + " ms, Menu pressed " +
+                   std::to_string(press - TURN) + " frames from the turn");
+      StandQuiet(20);
+      ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+      hub->eventNum_[quilmar::rows::EVENT_OPEN_SHOP] = 0;
+      week = 0;
+      time = AppData::WEEK_VALUE - TURN * perFrame - perFrame / 2;
+      bool wordCame = false, menuCame = false, roster = false;
+      int menuTime = -1, menuWeek = -1;
+      for (int frame = 0; frame < press + 2 * apart + 40 && !roster; frame++) {
+        for (const auto& [at, spot] : {std::pair{press, menuKey},
+                                       {press + apart, wrestlers},
+                                       {press + 2 * apart, learnType}}) {
+          if (frame == at) machine.input().PostMouseMove(spot.first, spot.second);
+          if (frame == at + 1) machine.input().PostMouseButton(0, true);
+          if (frame == at + 3) machine.input().PostMouseButton(0, false);
+        }
+        Step(1);
+        if (frameMs > 0) Advance(frameMs);
+        if (!menuCame && !wordCame) {
+          menuCame = IsOpen(SubForm::TYPE_MAIN_MENU);
+          wordCame = IsOpen(SubForm::TYPE_TALK);
+          menuTime = time;
+          menuWeek = week;
+        }
+        if (menuCame && IsOpen(SubForm::TYPE_MAIN_MENU)) {
+          EXPECT_EQ(time, menuTime) << "the clock ran under the menu";
+          EXPECT_EQ(week, menuWeek);
+        }
+        roster = rosterForTypes();
+      }
+      if (menuCame) {
+        menuFirst++;
+        EXPECT_TRUE(roster) << "the clicks never opened the roster; on top: " << TopType();
+        EXPECT_EQ(week, menuWeek);
+      } else {
+        wordFirst++;
+        ASSERT_TRUE(wordCame) << "neither the menu nor the word came";
+        ASSERT_EQ(TopType(), SubForm::TYPE_TALK) << "a click met the word and opened something";
+        // On the quick machine the three clicks fall in its first moments; on the slow one the
+        // Menu click may come late in them, and the third click, past them, turns a page as any
+        // click on the word does.
+        EXPECT_LE(Top()->textIdx_, frameMs == 0 ? 0 : 1)
+            << "a click meant for the menu turned the word's page";
+        EXPECT_TRUE(MenuAfterTheWindows(6000)) << "the Menu click was not kept";
+        ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
+        ClickAt(wrestlers.first, wrestlers.second, 2, 10);
+        EXPECT_EQ(TopType(), SubForm::TYPE_CHARA_MENU) << "the chosen tab opened no entries";
+        ClickAt(learnType.first, learnType.second, 2, 10);
+        EXPECT_TRUE(rosterForTypes()) << "Learn type opened no roster; on top: " << TopType();
+      }
+      CloseAllAndSettle(true);
+    }
+  }
+  // Both ways are met.
+  EXPECT_GT(menuFirst, 0);
+  EXPECT_GT(wordFirst, 0);
 }
 
 }  // namespace
