@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Rows.h"
 #include "framework/foundation/thread/JSystem.h"
@@ -2003,10 +2004,11 @@ TEST_F(MenuClickTest, AMenuClickPressedOrLetGoInTheFramesRoundTheTurnsCardOpensT
 // The town stands still under the menu: the week turns only while the town stands alone. The first
 // turn of a week brings the secretary's word on the shop two frames later. Menu, Wrestlers and
 // Learn type clicked 1.2 s apart, the first pressed in any frame from four before the turn to four
-// after it, on a quick machine or one that takes 300 ms a frame: the menu comes, the clock stops
-// under it, and the clicks open the roster for types; or the word came first and met the Menu
-// click, and then nothing opens under the clicks, the menu comes once it is read, on the tab
-// chosen last, with no entries, and Wrestlers and Learn type open the roster from there.
+// after it, or some two seconds after, on a quick machine or one that takes 300 ms a frame: the
+// menu comes, the clock stops under it, and the clicks open the roster for types; or the word came
+// first and met the Menu click, and then nothing but the word takes the clicks, the menu comes once
+// it is read, on the tab chosen last, with no entries, and Wrestlers and Learn type open the
+// roster from there.
 TEST_F(MenuClickTest, MenuWrestlersAndLearnTypeClickedRoundTheWeeksTurnOpenTheRosterForTypes) {
   hub->eventNum_[quilmar::rows::EVENT_HINT_TYPES] = 1;
   // Where the keys, the tab and the entry stand, and the tab chosen last the menu's.
@@ -2040,7 +2042,13 @@ TEST_F(MenuClickTest, MenuWrestlersAndLearnTypeClickedRoundTheWeeksTurnOpenTheRo
   int menuFirst = 0, wordFirst = 0;
   for (const int frameMs : {0, 250}) {
     const int apart = frameMs == 0 ? 24 : 4;  // 1.2 s
-    for (int press = TURN - 4; press <= TURN + 4; press++) {
+    // Every frame round the turn; and late, past the word's first moments, where the Menu click
+    // on the word turns its page and asks for the menu after it, and the clicks behind it read
+    // the word.
+    std::vector<int> presses;
+    for (int press = TURN - 4; press <= TURN + 4; press++) presses.push_back(press);
+    for (const int ms : {1700, 2200}) presses.push_back(TURN + 2 + ms / (50 + frameMs));
+    for (const int press : presses) {
       SCOPED_TRACE("frames of " + std::to_string(50 + frameMs) + " ms, Menu pressed " +
                    std::to_string(press - TURN) + " frames from the turn");
       StandQuiet(20);
@@ -2079,12 +2087,15 @@ TEST_F(MenuClickTest, MenuWrestlersAndLearnTypeClickedRoundTheWeeksTurnOpenTheRo
       } else {
         wordFirst++;
         ASSERT_TRUE(wordCame) << "neither the menu nor the word came";
-        ASSERT_EQ(TopType(), SubForm::TYPE_TALK) << "a click met the word and opened something";
-        // On the quick machine the three clicks fall in its first moments; on the slow one the
-        // Menu click may come late in them, and the third click, past them, turns a page as any
-        // click on the word does.
-        EXPECT_LE(Top()->textIdx_, frameMs == 0 ? 0 : 1)
-            << "a click meant for the menu turned the word's page";
+        ASSERT_TRUE(TopType() == SubForm::TYPE_TALK || TopType() == SubForm::TYPE_MAIN_MENU)
+            << "a click met the word and opened something: " << TopType();
+        // On the quick machine the three clicks that follow the word at once fall in its first
+        // moments; on the slow one the Menu click may come late in them, and the third click, past
+        // them, turns a page as any click on the word does.
+        if (TopType() == SubForm::TYPE_TALK && press <= TURN + 4) {
+          EXPECT_LE(Top()->textIdx_, frameMs == 0 ? 0 : 1)
+              << "a click meant for the menu turned the word's page";
+        }
         EXPECT_TRUE(MenuAfterTheWindows(6000)) << "the Menu click was not kept";
         ASSERT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
         ClickAt(wrestlers.first, wrestlers.second, 2, 10);
