@@ -91,6 +91,8 @@ bool MatchForm::Init() {
   followDrop_ = 0;
   followShift_ = 0;
   followZoom_ = scale_;
+  followCameraX_ = NO_CAMERA;
+  followCameraY_ = NO_CAMERA;
   sceneDrop_ = 0;
   sceneRestDrop_ = 0;
   sceneShift_ = 0;

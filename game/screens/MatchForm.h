@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "framework/foundation/Core.h"
 #include "game/screens/SceneForm.h"
@@ -116,6 +117,9 @@ class MatchForm final : public SceneForm<MatchForm> {
   // dynamic renders; the ring's render target takes the request when it draws.
   static void Set_allDraw(int frames);
 
+  // Sets where the scene is drawn: the ring's place in the view, lowered and stepped aside as it
+  // follows the people in it.
+  void Place_scene();
   bool StaticRender(Graphics& g, Offscreen& offscreen);
   bool DynamicRender(Graphics& g, Offscreen& offscreen);
   void Draw_main(Graphics& g);
@@ -180,6 +184,10 @@ class MatchForm final : public SceneForm<MatchForm> {
   static constexpr int FOLLOW_STEP = 3, ZOOM_FOLLOW_STEP = 12;
   // The zoom the ring's lowering was last eased at.
   int followZoom_ = 100;
+  // Where the camera looked when the ring's lowering was last eased, in scene pixels; NO_CAMERA
+  // before the first time.
+  static constexpr int NO_CAMERA = std::numeric_limits<int>::min();
+  int followCameraX_ = NO_CAMERA, followCameraY_ = NO_CAMERA;
   // The scene pixels by which the static layer was last drawn lower and to the right: the
   // lowering and the step aside in all, and the lowering the ring would have without following
   // the wrestlers. The wrestlers' places were reckoned with these, which round the view's pixels

@@ -82,14 +82,7 @@ void MatchForm::Set_allDraw(int frames) {
   if (offscreen_ && ring && ring->Active()) offscreen_->RenderStatics();
 }
 
-bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
-  staticDeclined_ = offscreen.GetImage() && !Active() && !redrawingBehind_;
-  if (staticDeclined_) return false;
-  const auto camera = game::Camera::GetInstance();
-  const auto saved = game::Camera::pos;
-  game::Camera::pos.x_ = 0;
-  game::Camera::pos.y_ = 0;
-  game::Camera::pos.z_ = 0;
+void MatchForm::Place_scene() {
   GAME_VIEW_W = GetGameWidth();
   GAME_VIEW_H = GetGameHeight();
   const PlateSizes sizes = Get_plateSizes();
@@ -102,7 +95,18 @@ bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
   sceneDrop_ = viewH > 0 ? (rest + followDrop_) * GAME_VIEW_H / viewH : 0;
   sceneRestDrop_ = viewH > 0 ? rest * GAME_VIEW_H / viewH : 0;
   sceneShift_ = viewW > 0 ? followShift_ * GAME_VIEW_W / viewW : 0;
-  camera->SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H, sceneDrop_, sceneShift_);
+  game::Camera::GetInstance()->SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H, sceneDrop_,
+                                             sceneShift_);
+}
+
+bool MatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
+  staticDeclined_ = offscreen.GetImage() && !Active() && !redrawingBehind_;
+  if (staticDeclined_) return false;
+  const auto saved = game::Camera::pos;
+  game::Camera::pos.x_ = 0;
+  game::Camera::pos.y_ = 0;
+  game::Camera::pos.z_ = 0;
+  Place_scene();
   apdat_->ClearZSortObjects();
   if (apdat_->mapMatch_) apdat_->mapMatch_->Draw_staticRender(g);
   udat_->Draw_staticRender_match(g);
@@ -230,15 +234,22 @@ void MatchForm::Update_followDrop() {
   int aim = 0;
   int shiftAim = 0;
   const Ref<game::BattleThread> battle = matchManager_ ? matchManager_->battleThread_ : nullptr;
-  // From the bell on: while they walk in the camera pans after them instead.
-  if (battle && matchManager_->Get_state() >= MatchManager::STATE_MAIN && state_ == STATE_MAIN) {
+  // From the bell on the ring follows the wrestlers; while they walk in, the camera pans after
+  // them instead, and only the excitement meter bounds the ring: the referee waits at its far
+  // corner, which a wide view raises up to the meter.
+  const bool bell = battle && matchManager_->Get_state() >= MatchManager::STATE_MAIN;
+  if (matchManager_ && state_ == STATE_MAIN) {
     const auto view = surface::GameView::GetInstance();
     const int viewW = view->GetGameWidth() - VIEW_X;
     const int viewH = view->GetGameHeight() - VIEW_Y;
     const int zoom = scale_ > 0 ? scale_ : 100;
     Vector<Body> bodies;
     Vector<Ref<game::Character2>> people;
-    for (const Ref<game::Character2>& chara : battle->update_mainChara_) people.AddElement(chara);
+    if (battle) {
+      for (const Ref<game::Character2>& chara : battle->update_mainChara_) {
+        people.AddElement(chara);
+      }
+    }
     const Ref<game::Character2> referee = matchManager_->Get_referee();
     people.AddElement(referee);
     for (const Ref<game::Character2>& chara : people) {
@@ -253,7 +264,7 @@ void MatchForm::Update_followDrop() {
       body.right = x + BODY_SIDE * zoom / 100;
       body.top = y - BODY_ABOVE * zoom / 100;
       body.foot = y;
-      body.byPlates = chara != referee;
+      body.byPlates = bell && chara != referee;
       bodies.AddElement(body);
     }
     const PlateSizes sizes = Get_plateSizes();
@@ -265,10 +276,13 @@ void MatchForm::Update_followDrop() {
     const int middle = viewH - viewH / 2 + drop;
     const int under = middle + RING_BELOW - (viewH - sizes.footH);
     const int room = middle - RING_ABOVE - METER_FOOT;
-    const int rest = -std::clamp(under, 0, std::max(0, room));
+    // Before the bell the ring keeps its place unless it must go down for the meter.
+    const int rest = bell ? -std::clamp(under, 0, std::max(0, room)) : 0;
     // Beside the plates the ring steps aside from them before it goes down, which would hide its
     // near post behind the band; where that is not enough it goes down for the rest.
-    shiftAim = Get_followShift(viewW, sizes.plateW, platesFoot, RING_SIDE * zoom / 100, bodies);
+    if (bell) {
+      shiftAim = Get_followShift(viewW, sizes.plateW, platesFoot, RING_SIDE * zoom / 100, bodies);
+    }
     Vector<Body> aside;
     for (Body body : bodies) {
       body.left += shiftAim;
@@ -280,14 +294,28 @@ void MatchForm::Update_followDrop() {
   // A zoom towards a move's attacker moves him some tens of pixels within half a second: the ring
   // keeps pace with it rather than easing after it while the move is done behind the plates.
   const int zoomNow = scale_ > 0 ? scale_ : 100;
-  const int step = zoomNow != followZoom_ ? ZOOM_FOLLOW_STEP : FOLLOW_STEP;
+  int step = zoomNow != followZoom_ ? ZOOM_FOLLOW_STEP : FOLLOW_STEP;
   followZoom_ = zoomNow;
+  // Before the bell the camera pans from the ring to each walk and back: while it moves, the ring
+  // keeps its lowering; once it rests, the ring goes down for the meter at once, as the view
+  // comes to rest, and eases back up.
+  const int cameraX = static_cast<int>(game::Camera::pos.x_);
+  const int cameraY = static_cast<int>(game::Camera::pos.y_);
+  const bool panning =
+      followCameraX_ != NO_CAMERA && (cameraX != followCameraX_ || cameraY != followCameraY_);
+  followCameraX_ = cameraX;
+  followCameraY_ = cameraY;
+  if (!bell && panning) aim = followDrop_;
+  if (!bell && aim > followDrop_) step = aim - followDrop_;
   const int next = followDrop_ + std::clamp(aim - followDrop_, -step, step);
   const int nextShift = followShift_ + std::clamp(shiftAim - followShift_, -step, step);
   if (next == followDrop_ && nextShift == followShift_) return;
   followDrop_ = next;
   followShift_ = nextShift;
-  // The drop is set where the static layer is drawn.
+  // The people were placed this frame under the scene's last place: they move with the ring at
+  // once, or they would stand off it by the step for a frame. The static layer is drawn anew.
+  Place_scene();
+  game::Character2::Update_chara_animeDrawInfoAll();
   Set_allDraw(0);
 }
 

@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/app/canvas/Canvas.h"
+#include "framework/app/form/FormManagerBase.h"
 #include "framework/graphics/context/Graphics.h"
 #include "framework/graphics/image/Image.h"
 #include "framework/resources/packs/ResourceManager.h"
@@ -76,8 +78,9 @@ class MatchPlatesTest : public test::LanguageTownPlayTest {
     }
   }
 
-  // A singles bout against the first rival, on the match screen, up to its bell.
-  void StartBout() {
+  // A singles bout against the first rival, on the match screen, up to its bell; `eachFrame`
+  // looks at every frame of the entrance.
+  void StartBout(const std::function<void()>& eachFrame = {}) {
     StartGame();
     Settle();
     PushSinglesBout(hub->organizationData_[RIVERSIDE], hub->characterData_[GENJI]);
@@ -86,6 +89,7 @@ class MatchPlatesTest : public test::LanguageTownPlayTest {
          frame++) {
       host.Step();
       TakeLoggedErrors();
+      if (eachFrame) eachFrame();
     }
     ASSERT_TRUE(director.Is_state(MatchManager::STATE_MAIN)) << "the bell never rang";
   }
@@ -725,6 +729,40 @@ TEST_P(MatchPlatesTest, InAWideViewNoOneInTheRingStandsBehindTheExcitementMeter)
                         {{Body{150, 174, 90, 122}, Body{250, 274, 20, 52, false}}, -20, 28},
                         {{Body{100, 124, 85, 117, false}}, -20, -20},
                     });
+}
+
+// The entrance begins with the camera on the ring, which a wide view raises to the excitement
+// meter, and the referee waiting at its far corner stood behind the meter until the camera
+// turned to the first wrestler's walk. Wherever the camera rests before the bell, the referee
+// stands below the meter.
+TEST_P(MatchPlatesTest, InAWideViewTheRefereeWaitsBelowTheExcitementMeterBeforeTheBell) {
+  using quilmar::form::MatchForm;
+  using quilmar::game::Camera;
+  machine.headlessWindow().Resize(1280, 720);
+  const auto view = quilmar::surface::GameView::GetInstance();
+  int still = 0;
+  Camera::Int2 cameraWas{-1, -1};
+  StartBout([&] {
+    const Ptr<Character2> referee = MatchManager::GetInstance()->Get_referee();
+    const Ptr<MatchForm> form = hub->frmMatch_;
+    const auto top = pivra::morla::form::FormManagerBase::GetInstance()->GetTopForm();
+    if (!referee || !form || top.get() != form.get()) return;
+    const Camera::Int2 camera{static_cast<int>(Camera::pos.x_), static_cast<int>(Camera::pos.y_)};
+    const bool moved = camera != cameraWas;
+    cameraWas = camera;
+    if (moved) return;
+    still++;
+    const int viewW = view->GetGameWidth();
+    const int x = referee->camera_pos[0], head = referee->camera_pos[1] - MatchForm::BODY_ABOVE;
+    const bool underMeter = x + MatchForm::BODY_SIDE > viewW / 2 - MatchForm::METER_LEFT &&
+                            x - MatchForm::BODY_SIDE < viewW / 2 + MatchForm::METER_RIGHT;
+    EXPECT_FALSE(underMeter && referee->camera_pos[1] > 0 && head < MatchForm::METER_FOOT)
+        << "frame " << still << ": the referee at " << x << ", " << referee->camera_pos[1]
+        << "; the ring goes down " << form->followDrop_;
+  });
+  if (HasFatalFailure()) return;
+  ASSERT_GT(view->GetGameWidth(), view->GetGameHeight()) << "the view is not a wide one";
+  EXPECT_GT(still, 100) << "the camera hardly rested during the entrance";
 }
 
 // The hits of a hold come faster than their figures fade: each wrestler shows the figure of his
