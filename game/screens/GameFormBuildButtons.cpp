@@ -122,14 +122,19 @@ FixedArray<int, 2> GameForm::BuildButtonsOrigin() const {
   const int dx = Div(ToInt(game::Camera::cursor_pos.x_ - game::Camera::pos.x_) * VIEW_W, gameW);
   const int dy = -Div(ToInt(game::Camera::cursor_pos.y_ - game::Camera::pos.y_) * VIEW_H, gameH);
   int x = w / 2 + dx, y = h / 2 + dy;
-  // Kept whole inside the view, above the help line; where there is no room below the facility
-  // they stand above its picture.
+  // Kept whole inside the view, above the help line and off the popularity panel; where there is
+  // no room below the facility they stand above its picture.
   constexpr int SIDE = 4, TOP_BAR = 44, PICTURE_RISE = 40, CELL_HALF = 15;
   FixedArray<int, 4> box = ButtonsBoxAt(x, y);
   if (box[2] <= box[0]) return {x, y};
   if (box[0] < VIEW_X + SIDE) x += VIEW_X + SIDE - box[0];
   if (box[2] > VIEW_X + VIEW_W - SIDE) x -= box[2] - (VIEW_X + VIEW_W - SIDE);
-  if (box[3] > BuildHelpY()) {
+  box = ButtonsBoxAt(x, y);
+  // The popularity panel at the view's foot is drawn over the town after them.
+  const FixedArray<int, 4> panel = udat_ ? udat_->Get_townPopularPanelBox() : FixedArray<int, 4>{};
+  const bool onPanel =
+      box[0] < panel[2] && panel[0] < box[2] && box[1] < panel[3] && panel[1] < box[3];
+  if (box[3] > BuildHelpY() || onPanel) {
     // In the town's units, from the cursor's cell: its top half, the back cells of a larger
     // facility above it, and the picture over them.
     int up = 0;

@@ -1707,7 +1707,8 @@ TEST_F(TownLookTest, EveryFacilitysPictureStandsWholeInItsCell) {
 // While a facility is placed, its Turn and OK buttons float just under it, so that the player sees
 // what they place: chosen in the building window, in a new game's town and in one with a few more
 // machines, where the first free place lies further from the middle of the view, and carried by
-// the finger towards the view's sides and foot, in every shape of the window.
+// the finger towards the view's sides, its foot and the popularity panel, in every shape of the
+// window.
 class PlacingButtonsLookTest : public ShapedLookTest {};
 
 TEST_P(PlacingButtonsLookTest, TheButtonsStandByTheFacilityBeingPlaced) {
@@ -1747,6 +1748,10 @@ TEST_P(PlacingButtonsLookTest, TheButtonsStandByTheFacilityBeingPlaced) {
         << where << ": OK at y " << wordY << ", over the cell at " << cellY;
     EXPECT_LE(std::abs(wordY - cellY), 100)
         << where << ": OK at y " << wordY << ", the cell at " << cellY;
+    const FixedArray<int, 4> panel = UserData::GetInstance()->Get_townPopularPanelBox();
+    EXPECT_FALSE(word.left / scale < panel[2] && panel[0] < word.right / scale &&
+                 word.top / scale < panel[3] && panel[1] < word.bottom / scale)
+        << where << ": OK under the popularity panel";
   };
   for (int placed = 0; placed < 6; placed++) {
     const std::string where = GetParam() + ", after " + std::to_string(placed) + " built";
@@ -1769,8 +1774,8 @@ TEST_P(PlacingButtonsLookTest, TheButtonsStandByTheFacilityBeingPlaced) {
   const float halfW = static_cast<float>(town->GetGameWidth()) / 2;
   const float halfH = static_cast<float>(town->GetGameHeight()) / 2;
   const float x = Camera::pos.x_, y = Camera::pos.y_;
-  for (const auto& [right, down] :
-       {std::pair{-0.6f, 0.0f}, std::pair{0.6f, 0.0f}, std::pair{0.0f, 0.6f}}) {
+  for (const auto& [right, down] : {std::pair{-0.6f, 0.0f}, std::pair{0.6f, 0.0f},
+                                    std::pair{0.0f, 0.6f}, std::pair{0.7f, 0.3f}}) {
     town->Set_cursorPosition(static_cast<int>(x + right * halfW),
                              static_cast<int>(y - down * halfH));
     Camera::ConvertScreenToAddress(Camera::cursor_pos, Camera::camera_address);
