@@ -204,8 +204,9 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   // The soft keys of the build state: "回転" on the left for a facility that rotates.
   void SetBuildSoftLabels();
   // Puts the facility about to be placed on the free ground nearest the middle of the view, where
-  // it shows whole; where the view holds none, on the nearest free ground of the grounds, with the
-  // camera taken there. Nothing moves when no free ground has room for it.
+  // it shows whole with its buttons under it; where the view holds none near its middle, on the
+  // nearest free ground of the grounds, with the camera taken there. Nothing moves when no free
+  // ground has room for it.
   void Place_buildGhostOnFreeGround();
   // Whether a map-chip row of the facility draws overwrite pictures, which live in the static
   // layer.
@@ -229,6 +230,11 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   bool TwoBuildButtons() const;
   // Round the buttons that float over the town in the build mode: left, top, right, bottom.
   FixedArray<int, 4> BuildButtonsBox() const;
+  // The same box for buttons laid out from (x, y), which stands for the view's middle.
+  FixedArray<int, 4> ButtonsBoxAt(int x, int y) const;
+  // The point the build buttons are laid out from: the view's middle, moved with the facility
+  // being placed where it stands aside, and kept so that the buttons stand whole in the view.
+  FixedArray<int, 2> BuildButtonsOrigin() const;
   // The top of the build mode's help line, at the view's bottom left.
   int BuildHelpY() const { return VIEW_Y + VIEW_H - 22; }
   // The edge bars and the arrows round the cursor while a facility is dragged.

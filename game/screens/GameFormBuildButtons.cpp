@@ -12,6 +12,7 @@
 #include "game/shell/AppData.h"
 #include "game/state/UserData.h"
 #include "game/town/BalloonRoom.h"
+#include "game/town/Camera.h"
 #include "slots/extra_com1.h"
 
 namespace quilmar::form {
@@ -48,11 +49,12 @@ void GameForm::Draw_buildButtons(Graphics& g) {
   // A talk or window over the placing, as the question of who lives in a room just built, takes
   // the clicks: the Turn and OK buttons wait until it is gone rather than stand darkened under
   // it, half out from under its frame.
+  const FixedArray<int, 2> at = BuildButtonsOrigin();
   if (!Is_underWindow() && TwoBuildButtons()) {
-    button(w / 2 - 49, h / 2 + 40, surface::GameView::KEYID_SOFT1, 0);
-    button(w / 2 + 12, h / 2 + 40, surface::GameView::KEYID_SELECT, 1);
+    button(at[0] - 49, at[1] + 40, surface::GameView::KEYID_SOFT1, 0);
+    button(at[0] + 12, at[1] + 40, surface::GameView::KEYID_SELECT, 1);
   } else if (!Is_underWindow()) {
-    button(w / 2 - 18, h / 2 + 40, surface::GameView::KEYID_SELECT, 1);
+    button(at[0] - 18, at[1] + 40, surface::GameView::KEYID_SELECT, 1);
   }
   // A long line runs under the popularity panel, which steps up over it; where it would then
   // stand under a button it stays, and the line stops short of it instead.
@@ -94,15 +96,61 @@ bool GameForm::TwoBuildButtons() const {
 }
 
 FixedArray<int, 4> GameForm::BuildButtonsBox() const {
-  const auto view = surface::GameView::GetInstance();
-  const int w = view->GetGameWidth();
-  const int h = view->GetGameHeight();
+  const FixedArray<int, 2> at = BuildButtonsOrigin();
+  return ButtonsBoxAt(at[0], at[1]);
+}
+
+FixedArray<int, 4> GameForm::ButtonsBoxAt(int x, int y) const {
   const auto& drell = apdat_->resDrellCom_;
   if (!drell || !drell->seb[RESDRELLCOM_SEB_BUILD_BUTTON]) return {0, 0, 0, 0};
   const FixedArray<int, 4> b = drell->seb[RESDRELLCOM_SEB_BUILD_BUTTON]->GetBoundingRect();
-  const int left = TwoBuildButtons() ? w / 2 - 49 : w / 2 - 18;
-  const int right = TwoBuildButtons() ? w / 2 + 12 : w / 2 - 18;
-  return {left + b[0], h / 2 + 40 + b[1], right + b[0] + b[2], h / 2 + 40 + b[1] + b[3]};
+  const int left = TwoBuildButtons() ? x - 49 : x - 18;
+  const int right = TwoBuildButtons() ? x + 12 : x - 18;
+  return {left + b[0], y + 40 + b[1], right + b[0] + b[2], y + 40 + b[1] + b[3]};
+}
+
+FixedArray<int, 2> GameForm::BuildButtonsOrigin() const {
+  const auto view = surface::GameView::GetInstance();
+  const int w = view->GetGameWidth();
+  const int h = view->GetGameHeight();
+  // The buttons stand under the facility being placed: in the middle of the view while it stands
+  // there, and moved with it where it stands aside, as where the town's edge stops the camera
+  // short of it, or where the finger has carried it, which in a wide view can be half the width
+  // of the view away.
+  const int gameW = GetGameWidth(), gameH = GetGameHeight();
+  if (gameW <= 0 || gameH <= 0 || VIEW_W <= 0 || VIEW_H <= 0) return {w / 2, h / 2};
+  const int dx = Div(ToInt(game::Camera::cursor_pos.x_ - game::Camera::pos.x_) * VIEW_W, gameW);
+  const int dy = -Div(ToInt(game::Camera::cursor_pos.y_ - game::Camera::pos.y_) * VIEW_H, gameH);
+  int x = w / 2 + dx, y = h / 2 + dy;
+  // Kept whole inside the view, above the help line and off the popularity panel; where there is
+  // no room below the facility they stand above its picture.
+  constexpr int SIDE = 4, TOP_BAR = 44, PICTURE_RISE = 40, CELL_HALF = 15;
+  FixedArray<int, 4> box = ButtonsBoxAt(x, y);
+  if (box[2] <= box[0]) return {x, y};
+  if (box[0] < VIEW_X + SIDE) x += VIEW_X + SIDE - box[0];
+  if (box[2] > VIEW_X + VIEW_W - SIDE) x -= box[2] - (VIEW_X + VIEW_W - SIDE);
+  box = ButtonsBoxAt(x, y);
+  // The popularity panel at the view's foot is drawn over the town after them.
+  const FixedArray<int, 4> panel = udat_ ? udat_->Get_townPopularPanelBox() : FixedArray<int, 4>{};
+  const bool onPanel =
+      box[0] < panel[2] && panel[0] < box[2] && box[1] < panel[3] && panel[1] < box[3];
+  if (box[3] > BuildHelpY() || onPanel) {
+    // In the town's units, from the cursor's cell: its top half, the back cells of a larger
+    // facility above it, and the picture over them.
+    int up = 0;
+    if (const Ptr<TenantData> row = TenantData::Get_buildTenantData()) {
+      for (const TenantData::Offset& cell :
+           TenantData::SETMAPCHIP_ADDRESS(row->mapchipPattern_, TenantData::tenantBuildRotate)) {
+        up = std::max(up, 15 * (cell.y - cell.x));
+      }
+    }
+    const int rise = Div((CELL_HALF + up + PICTURE_RISE) * VIEW_H, gameH);
+    const int cursorY = y;
+    y = cursorY - rise - 2 - (box[3] - cursorY);
+  }
+  box = ButtonsBoxAt(x, y);
+  if (box[1] < VIEW_Y + TOP_BAR) y += VIEW_Y + TOP_BAR - box[1];
+  return {x, y};
 }
 
 }  // namespace quilmar::form

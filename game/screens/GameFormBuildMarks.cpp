@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "framework/foundation/math/Graph.h"
 #include "framework/graphics/context/Graphics.h"
@@ -65,8 +66,11 @@ constexpr int GHOST_CLEAR_TOP = 44;
 constexpr int GHOST_PICTURE_TOP = 40;
 // How far the cell marker's outline reaches beyond its cell's diamond.
 constexpr int MARKER_BEYOND = 3;
-// The build buttons' box, from the view's middle: two buttons of 37 by 25 side by side.
+// The build buttons' box, from the point under the cursor: two buttons of 37 by 25 side by side.
 constexpr int BUTTONS_LEFT = -49, BUTTONS_RIGHT = 49, BUTTONS_TOP = 40, BUTTONS_BOTTOM = 65;
+// How far from the view's middle, in its pixels, a place in view may lie for the view to stay:
+// further off the facility would stand away from where the player was looking.
+constexpr int GHOST_NEAR = 60;
 
 }  // namespace
 
@@ -86,9 +90,6 @@ void GameForm::Place_buildGhostOnFreeGround() {
   // A screen point in the view's pixels.
   const auto viewX = [&](int sx) { return VIEW_X + VIEW_W / 2 + Div((sx - camX) * VIEW_W, gameW); };
   const auto viewY = [&](int sy) { return VIEW_Y + VIEW_H / 2 - Div((sy - camY) * VIEW_H, gameH); };
-  const game::BalloonRoom::Box buttons{
-      VIEW_X + VIEW_W / 2 + BUTTONS_LEFT, VIEW_Y + VIEW_H / 2 + BUTTONS_TOP,
-      VIEW_X + VIEW_W / 2 + BUTTONS_RIGHT, VIEW_Y + VIEW_H / 2 + BUTTONS_BOTTOM};
   struct Spot {
     FixedArray<int, 2> base{-1, -1};
     FixedArray<int, 2> middle{};
@@ -118,10 +119,17 @@ void GameForm::Place_buildGhostOnFreeGround() {
       const Spot spot{{x, y}, middle, dx * dx + dy * dy, top, bottom};
       if (anywhere.distance < 0 || spot.distance < anywhere.distance) anywhere = spot;
       const game::BalloonRoom::Box box{viewX(left), viewY(top), viewX(right), viewY(bottom)};
-      const bool shown = box.left >= VIEW_X + GHOST_CLEAR_SIDE &&
+      // The buttons stand under the cursor, which goes to the middle of the first cell.
+      const int cursorX = viewX(corner[0] + game::Camera::MAP_STEP_SW / 2);
+      const int cursorY = viewY(corner[1]);
+      const bool near = std::abs(cursorX - (VIEW_X + VIEW_W / 2)) <= GHOST_NEAR &&
+                        std::abs(cursorY - (VIEW_Y + VIEW_H / 2)) <= GHOST_NEAR;
+      const bool shown = near && box.left >= VIEW_X + GHOST_CLEAR_SIDE &&
                          box.right <= VIEW_X + VIEW_W - GHOST_CLEAR_SIDE && box.top >= VIEW_Y &&
                          box.bottom <= VIEW_Y + VIEW_H - GHOST_CLEAR_BOTTOM &&
-                         !box.Overlaps(buttons) &&
+                         cursorX + BUTTONS_LEFT >= VIEW_X + GHOST_CLEAR_SIDE &&
+                         cursorX + BUTTONS_RIGHT <= VIEW_X + VIEW_W - GHOST_CLEAR_SIDE &&
+                         cursorY + BUTTONS_BOTTOM <= VIEW_Y + VIEW_H - GHOST_CLEAR_BOTTOM &&
                          !game::BalloonRoom::Covered(game::BalloonRoom::SCENE_TOWN, box);
       if (shown && (inView.distance < 0 || spot.distance < inView.distance)) inView = spot;
     }

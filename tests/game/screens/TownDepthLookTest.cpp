@@ -3,9 +3,11 @@
 // floating over him against the gate's arch and the practice ring in front of him.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/resources/packs/ResourceManager.h"
 #include "game/characters/Character2.h"
@@ -674,18 +676,34 @@ TEST_F(TownDepthLookTest, ThePlacingMarksLieUnderARoomInFrontOfThem) {
     hub->frmGame_->Set_cursorPosition(at[0] + Camera::MAP_STEP_SW / 2, at[1]);
   };
   const FixedArray<int, 2> away{front[0] + 12, front[1] - 12};
+  // The buttons stand under the ghost, wherever it is: where they stood in any picture is left
+  // out of all of them.
+  std::vector<FixedArray<int, 4>> buttons;
   const auto shot = [&](FixedArray<int, 2> ghost) {
     cursorOn(ghost);
     Camera::GetInstance()->flg_disp = false;
     // The ghost's own picture blinks; these pictures are taken while it is off.
     hub->frmGame_->stateCnt_ = 10;
-    return Shot();
+    platform::Bitmap picture = Shot();
+    buttons.push_back(hub->frmGame_->BuildButtonsBox());
+    return picture;
   };
-  // The town above the buttons and the help line, which stand over it the same in every picture
-  // but for the words of the line.
-  const auto town = [](platform::Bitmap shot) {
+  // The town above the help line, which stands over it the same in every picture but for its
+  // words, and outside the buttons.
+  const auto town = [&](platform::Bitmap shot) {
     for (int y = shot.height * 11 / 20; y < shot.height; y++) {
       for (int x = 0; x < shot.width; x++) shot.At(x, y) = platform::Rgba{0, 0, 0, 255};
+    }
+    const int scale = shot.width / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+    for (const FixedArray<int, 4>& box : buttons) {
+      constexpr int EDGE = 2;
+      for (int y = std::max(0, scale * (box[1] - EDGE));
+           y < std::min(shot.height, scale * (box[3] + EDGE)); y++) {
+        for (int x = std::max(0, scale * (box[0] - EDGE));
+             x < std::min(shot.width, scale * (box[2] + EDGE)); x++) {
+          shot.At(x, y) = platform::Rgba{0, 0, 0, 255};
+        }
+      }
     }
     return shot;
   };

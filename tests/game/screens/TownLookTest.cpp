@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -1702,5 +1703,89 @@ TEST_F(TownLookTest, EveryFacilitysPictureStandsWholeInItsCell) {
   EXPECT_GT(kinds, 40) << "too few facilities were drawn";
   TakeLoggedErrors();
 }
+
+// While a facility is placed, its Turn and OK buttons float just under it, so that the player sees
+// what they place: chosen in the building window, in a new game's town and in one with a few more
+// machines, where the first free place lies further from the middle of the view, and carried by
+// the finger towards the view's sides, its foot and the popularity panel, in every shape of the
+// window.
+class PlacingButtonsLookTest : public ShapedLookTest {};
+
+TEST_P(PlacingButtonsLookTest, TheButtonsStandByTheFacilityBeingPlaced) {
+  StartInShape();
+  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  ASSERT_TRUE(machine->Get_tenantData()->Check(TenantData::FLAG_ROTATE));
+  hub->save_->lngs[quilmar::main::AppData::SAVEL_MONEY] = 100000;
+  const auto town = hub->frmGame_;
+  const auto view = quilmar::surface::GameView::GetInstance();
+  const float scale = static_cast<float>(Screen().width) / view->GetGameWidth();
+  const std::string ok = quilmar::form::MyFormBase::LT("決定").Utf8();
+  const auto camera = Camera::GetInstance();
+  // Where the middle of the facility's cell stands in the view's pixels, as the town's picture is
+  // scaled into the view, against the OK button's word: under a facility in the middle of the
+  // view the word stands 35 pixels right of the cell's middle and some 50 below it; where there
+  // is no room below, the buttons stand above the facility's picture.
+  const auto expectNear = [&](const std::string& where) {
+    camera->flg_disp = true;
+    camera->cursorCnt_ = 0;
+    const auto texts = TextsAfter(1);
+    ASSERT_TRUE(texts.contains(ok)) << where << ": no OK button";
+    const FixedArray<int, 2> at = Camera::camera_address;
+    FixedArray<int, 2> c{};
+    Camera::ConvertScreenToCamera(quilmar::game::Map::MAPCHIP_SPOS[at[1]][at[0]], c);
+    const float cellX =
+        GameForm::VIEW_X + static_cast<float>((c[0] + 30 - GameForm::VIEW_X) * GameForm::VIEW_W) /
+                               town->GetGameWidth();
+    const float cellY =
+        GameForm::VIEW_Y + static_cast<float>((c[1] + 15 - GameForm::VIEW_Y) * GameForm::VIEW_H) /
+                               town->GetGameHeight();
+    const auto& word = texts.at(ok);
+    const float wordX = (word.left + word.right) / 2 / scale, wordY = word.top / scale;
+    EXPECT_LE(std::abs(wordX - 35 - cellX), 45)
+        << where << ": OK at x " << wordX << ", the cell at " << cellX;
+    EXPECT_GE(std::abs(wordY - cellY), 20)
+        << where << ": OK at y " << wordY << ", over the cell at " << cellY;
+    EXPECT_LE(std::abs(wordY - cellY), 100)
+        << where << ": OK at y " << wordY << ", the cell at " << cellY;
+    const FixedArray<int, 4> panel = UserData::GetInstance()->Get_townPopularPanelBox();
+    EXPECT_FALSE(word.left / scale < panel[2] && panel[0] < word.right / scale &&
+                 word.top / scale < panel[3] && panel[1] < word.bottom / scale)
+        << where << ": OK under the popularity panel";
+  };
+  for (int placed = 0; placed < 6; placed++) {
+    const std::string where = GetParam() + ", after " + std::to_string(placed) + " built";
+    // Chosen in the building window, which closes as the placing begins.
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2);
+    hub->Push(window);
+    TextsAfter(3);
+    StartPlacing(*machine);
+    window->Pop();
+    TextsAfter(2);
+    expectNear(where);
+    if (placed == 0) KeepShot("placing-buttons-" + GetParam());
+    pivra::morla::ui::Canvas::GetInstance()->KeyClick(pivra::morla::ui::Canvas::KEY_SELECT);
+    TextsAfter(2);
+    town->ChangeState(GameForm::STATE_MAIN);
+    TextsAfter(2);
+  }
+  StartPlacing(*machine);
+  TextsAfter(2);
+  const float halfW = static_cast<float>(town->GetGameWidth()) / 2;
+  const float halfH = static_cast<float>(town->GetGameHeight()) / 2;
+  const float x = Camera::pos.x_, y = Camera::pos.y_;
+  for (const auto& [right, down] : {std::pair{-0.6f, 0.0f}, std::pair{0.6f, 0.0f},
+                                    std::pair{0.0f, 0.6f}, std::pair{0.7f, 0.3f}}) {
+    town->Set_cursorPosition(static_cast<int>(x + right * halfW),
+                             static_cast<int>(y - down * halfH));
+    Camera::ConvertScreenToAddress(Camera::cursor_pos, Camera::camera_address);
+    expectNear(GetParam() + ", carried " + std::to_string(right) + ", " + std::to_string(down));
+  }
+  town->ChangeState(GameForm::STATE_MAIN);
+  TextsAfter(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, PlacingButtonsLookTest,
+                         testing::Values("en", "ja", "en-900", "en-1280", "en-1100", "ja-1100"));
 
 }  // namespace
