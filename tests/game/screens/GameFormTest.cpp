@@ -2,6 +2,7 @@
 
 #include "framework/app/surface/TouchEvent.h"
 #include "framework/storage/records/Property.h"
+#include "game/characters/Character2.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
 #include "game/shell/AppData.h"
@@ -76,6 +77,26 @@ TEST_F(GameFormTest, AFingerThatTremblesDoesNotScrollAndADragDoesNotSelect) {
   Camera::GetInstance()->cursorTenant_ = nullptr;
   Touch(TouchEvent::TYPE_CLICK, 130, 126);
   EXPECT_EQ(CameraAt(), std::make_pair(start.first - 10, start.second + 6));
+  TakeErrors();
+}
+
+// The camera follows a person chosen on the map until the next press lands on no one: the press
+// lets go of him, whether it goes on to a tap or a drag, and the view stays where it is.
+TEST_F(GameFormTest, APressOnNoOneLetsGoOfTheFollowedPerson) {
+  town->scale_ = 100;
+  town->state_ = GameForm::STATE_MAIN;
+  const auto camera = Camera::GetInstance();
+  for (const bool drag : {false, true}) {
+    camera->cursorChara_ = MakeRef<quilmar::game::Character2>();
+    camera->state_ = Camera::STATE_CHASE;
+    Touch(TouchEvent::TYPE_DOWN, 120, 120);
+    EXPECT_FALSE(camera->cursorChara_) << (drag ? "drag" : "tap");
+    EXPECT_EQ(camera->state_, Camera::STATE_NORMAL) << (drag ? "drag" : "tap");
+    if (drag) Touch(TouchEvent::TYPE_GRID_DRAG, 140, 130);
+    Touch(TouchEvent::TYPE_UP, drag ? 140 : 120, drag ? 130 : 120);
+    Touch(TouchEvent::TYPE_CLICK, drag ? 140 : 120, drag ? 130 : 120);
+    EXPECT_EQ(camera->state_, Camera::STATE_NORMAL) << (drag ? "drag" : "tap");
+  }
   TakeErrors();
 }
 

@@ -1143,6 +1143,43 @@ TEST_P(NoticesLookTest, TwoStackedNoticesShowTheSecretaryOnce) {
   EXPECT_EQ(broken, 0) << GetParam() << ": the speaker breaks the lower bar's foot";
 }
 
+// Two notices standing at the foot when a facility is chosen on the map rise with the strip that
+// comes under them, frame by frame, and stand whole over it: neither is drawn behind the strip.
+TEST_P(NoticesLookTest, StandingNoticesRiseWholeOverAStripThatComesUnderThem) {
+  StartInShape();
+  UserData& state = *UserData::GetInstance();
+  const Ref<Tenant> machine = test::FirstTenantOfKind(TenantData::WTYPE1_TRAINING);
+  ASSERT_TRUE(machine) << "the new game has no training machine";
+  hub->ClearPopupMessages();
+  TextsAfter(20);
+  const std::string first = quilmar::form::MyFormBase::LT("選手獲得").Utf8();
+  hub->AddPopupMessage(7, first.c_str());
+  hub->AddPopupMessage(7, "Iron Harbour");
+  TextsAfter(14);
+  const float scale = static_cast<float>(Screen().width) /
+                      quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // Chosen as a tap on it chooses it: the strip rises over the frames that follow.
+  Camera::GetInstance()->Set_subTenant(machine, "test");
+  const std::string name = machine->Get_tenantData()->Get_name().Utf8();
+  for (int frame = 0; frame < 12; frame++) {
+    const Areas areas = TextsAfter(1);
+    const float line = scale * static_cast<float>(state.Get_btmBarAy(4));
+    int notices = 0;
+    for (const auto& [text, area] : areas) {
+      if (text.find(first) == text.npos && text.find("Iron Harbour") == text.npos) continue;
+      notices++;
+      EXPECT_LE(area.bottom, line)
+          << GetParam() << ", frame " << frame << ": " << text << " stands behind the strip";
+    }
+    EXPECT_EQ(notices, 2) << GetParam() << ", frame " << frame << ": a notice is not drawn";
+    if (frame == 11) {
+      KeepShot("notices-over-rising-strip-" + GetParam());
+      ASSERT_TRUE(areas.contains(name)) << GetParam() << ": the strip does not name the machine";
+      EXPECT_LE(line, areas.at(name).top) << GetParam() << ": the notices' line is below the strip";
+    }
+  }
+}
+
 // While a facility is placed, the help line at the bottom left keeps off the popularity panel:
 // in a wide window the line ends short of it, in an upright one the panel steps up over it, as
 // it does over the notices.
