@@ -30,7 +30,7 @@ constexpr int ROWS = 6;
 // pointing at the chosen one stands inside the window's frame. The favourites' number badge
 // stands a pixel further in, two pixels clear of the hand's tip: a pixel short of the badge's dark
 // plate, the tip read as touching it.
-constexpr int HAND_ROOM = 12, BADGE_CLEAR = 1;
+constexpr int HAND_ROOM = 12, BADGE_CLEAR = 2;
 // A button of the combo's window, touched, writes its index into the highlighted button (`page_`)
 // before it presses select, so that the button touched is the one that acts; the buttons draw their
 // touch as a choice of `select_`, hence the offset between the two kinds of touch value.
