@@ -318,7 +318,9 @@ void Draw_type_priMatch_editCombo2(SubForm& f, Graphics& g) {
         g, surface::GameView::ID_RECT, 20, y, 192, 20, 0x20000 | index,
         TouchOption::Create(TouchOption::FLAG_MARKER)->Glow(18, y - 1, 194, 22));
     const auto& record = list[index];
-    DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 24 + HAND_ROOM, y + 1);
+    // A pixel further in than the title's room would have it, as the favourites' badge: the hand
+    // keeps a column of the box's white off its border and its tip off the icon.
+    DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 25 + HAND_ROOM, y + 1);
     const int title = 43 + HAND_ROOM;
     ComboTitle(g, record->name, title, y,
                TitleRoom(hub, title, 117 - HAND_ROOM, 184, record->damage));
