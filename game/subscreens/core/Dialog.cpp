@@ -24,10 +24,10 @@ using pivra::morla::ui::Graphics;
 namespace {
 
 constexpr int WINDOW_W = 216, WINDOW_H = 140, WINDOW_IMG = 21;
-// The buttons leave the hand that points at the first of them room inside the window's frame, two
-// pixels clear of its inner line, where its cuff read as lying on the frame, and the one at the
-// second room between them.
-constexpr int BUTTON_W = 74, BUTTON_PITCH = 94, BUTTON_Y = 153, BUTTON_PICTURE = 18;
+// The buttons leave the hand that points at the first of them room inside the window's frame, a
+// column of the window's face clear of the dark shade along its inner line, where its cuff read as
+// lying on the frame, and the one at the second room between them.
+constexpr int BUTTON_W = 72, BUTTON_PITCH = 94, BUTTON_Y = 153, BUTTON_PICTURE = 18;
 constexpr int COST_AFFORDABLE_SEB = 3, COST_SHORT_SEB = 6;
 
 }  // namespace

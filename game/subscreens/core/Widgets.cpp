@@ -169,10 +169,12 @@ namespace {
 // the hand's x. A hand asked to keep clear of the frame stands frameClear pixels further inside it
 // where the row leaves the room. A list's box that holds the row and stands further in than the
 // frame, as the shop's does inside its wood, takes the frame's place: the hand keeps off the box's
-// grey border in the same way.
+// grey border, and more: the cuff is solid to the glove's first column, so a column of the box's
+// white stays between them at each step, and the hand rests a column further in to keep its bob.
 constexpr int FINGER_BOB = 2;
 constexpr int ROW_PICTURE_GAP = 6;
 constexpr int FINGER_FRAME_CLEAR = 2;
+constexpr int FINGER_BORDER_CLEAR = 1;
 int FingerRightX(const Graphics& g, int x, int rowX, int rowY, int& floor, int frameClear = 0) {
   const auto view = surface::SurfaceManager::view_;
   if (!view) return x;
@@ -183,12 +185,17 @@ int FingerRightX(const Graphics& g, int x, int rowX, int rowY, int& floor, int f
       window && window->Holds(ox + rowX, oy + rowY)) {
     // The first column inside the frame, or the box's border where the box stands further in.
     const int frameEdge = window->left + window->frame;
-    int edge = frameEdge;
-    if (const main::WindowFrame::Area* box = main::WindowFrame::BoxAt(ox + rowX, oy + rowY)) {
-      edge = std::max(edge, box->left);
+    int edge = frameEdge, clearOfEdge = 1;
+    if (const main::WindowFrame::Area* box = main::WindowFrame::BoxAt(ox + rowX, oy + rowY);
+        box && box->left >= frameEdge) {
+      // The cuff is solid to the glove's first column: a column of the box's white stays between
+      // it and the border at each step.
+      edge = box->left;
+      clearOfEdge = 1 + FINGER_BORDER_CLEAR;
     }
-    const int inside = std::max(frameEdge + frameClear, edge) - ox + reach + FINGER_BOB;
-    floor = edge + 1 - ox + reach;
+    const int inside =
+        std::max(frameEdge + frameClear, edge + clearOfEdge - 1) - ox + reach + FINGER_BOB;
+    floor = edge + clearOfEdge - ox + reach;
     // The hand's last column, its tip's shadow, is the sprite's: width - reach - 1 past x.
     const int clear = rowX + ROW_PICTURE_GAP - (sprite.W() - reach);
     x = std::max(x, std::min(inside, clear));

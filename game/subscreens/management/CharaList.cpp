@@ -41,7 +41,7 @@ constexpr int HP_HEADING_SCALE = 2, HP_HEADING_Y = 46;
 // Each row's face stands far enough into the row that the hand pointing at it stands inside the
 // window's frame, two pixels short of the face's grey frame, where flush with it the tip read as
 // touching it; the names follow it.
-constexpr int FACE_X = 37, NAME_X = 56, NAME_ROOM = 59;
+constexpr int FACE_X = 38, NAME_X = 57, NAME_ROOM = 59;
 // The HP meter stands a few pixels clear of the names' room, which ends at 115: a name that
 // filled it stood against the meter.
 constexpr int HP_METER_X = 121;

@@ -362,7 +362,7 @@ void Update_type_info_tenant(SubForm& f) {
 // icon to the ambience's three figures.
 // The icon or face stands far enough into the row to leave the hand room inside the window's
 // frame; the names follow it.
-constexpr int AMBIENCE_RIGHT = 207, ROW_ICON_X = 35, NAME_ROOM = 123;
+constexpr int AMBIENCE_RIGHT = 207, ROW_ICON_X = 38, NAME_ROOM = 121;
 
 void Draw_type_info_tenant(SubForm& f, Graphics& g) {
   FacilityListState& s = f.Local<FacilityListState>();
@@ -396,7 +396,7 @@ void Draw_type_info_tenant(SubForm& f, Graphics& g) {
     } else {
       t.Get_tenantData()->Draw_icon(g, ROW_ICON_X, y + 2);
     }
-    if (index == f.select_) ListCursor(f, g, ROW_ICON_X - 4, y, 20);
+    if (index == f.select_) ListCursor(f, g, ROW_ICON_X - 6, y, 20);
     SubForm::DrawString_colorAndFittedSize(g, names[index], ROW_ICON_X + 19, y + 4,
                                            AppData::COLOR_BLACK, 12, nameSize,
                                            Graphics::ANCHOR_LEFT);

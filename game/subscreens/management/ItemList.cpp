@@ -25,9 +25,10 @@ using namespace manage;
 namespace {
 
 constexpr int ROWS = 6;
-// The rows' item icon, 23 pixels inside the window's edge, which leaves the hand that points at the
-// chosen row room inside the window's frame.
-constexpr int ITEM_ICON_X = 35;
+// The rows' item icon, 26 pixels inside the window's edge, which leaves the hand that points at the
+// chosen row room inside the list's box, a column of its white off the border, and two pixels of
+// the highlight before an icon solid to its edge.
+constexpr int ITEM_ICON_X = 38;
 // How much of a used-up row the white veil hides.
 constexpr int SPENT_VEIL_ALPHA = 170;
 constexpr int DIALOG_ALLIN = 0, DIALOG_PARTSIN = 1;
@@ -312,8 +313,6 @@ void ItemList::Draw_type_itemList(SubForm& f, Graphics& g) {
     if (index == f.select_) {
       g.SetColor(AppData::COLOR_SELECTRECT);
       g.FillRect(22, y, 189, 22);
-      // A question over the list points with its own hand.
-      if (hub.IsTopForm(&f)) SubForm::Draw_cursor(g, ITEM_ICON_X - 6, y + 11, f.frame2_);
     }
     if (useMode && Queued(item)) {
       g.SetColor(Rgb(94, 223, 255));
@@ -332,6 +331,11 @@ void ItemList::Draw_type_itemList(SubForm& f, Graphics& g) {
     // veil so that it no longer reads as something held; a queued row keeps its band instead.
     if (item.Get_haveNum() <= 0 && !(useMode && Queued(item))) {
       g.FillRect(24, y + 2, 185, 18, Graphics::GetColorOfRGB(255, 255, 255, SPENT_VEIL_ALPHA));
+    }
+    // The hand stands over its row's band and veil, whole: under the veil it read as greyed out
+    // with the row. A question over the list points with its own hand.
+    if (index == f.select_ && hub.IsTopForm(&f)) {
+      SubForm::Draw_cursor(g, ITEM_ICON_X - 7, y + 11, f.frame2_);
     }
   }
   f.Draw_scrollBar(g, 213, 58, 157, n - 1, ROWS);

@@ -34,7 +34,7 @@ constexpr int NEW_MARK_ROOM = 20 + NEW_MARK_GAP;
 // row's hand stands in the row before its name, inside the box and clear of the window's frame
 // even as it bobs out; the figures and the points bar stand as far to the right, so that the
 // names keep their room.
-constexpr int NAME_X = 26, DAMAGE_RIGHT = 148, DAMAGE_FIGURE_W = 8;
+constexpr int NAME_X = 28, DAMAGE_RIGHT = 150, DAMAGE_FIGURE_W = 8;
 constexpr int POINTS_BAR_X = 155;
 // The clear column between a row's name (or its mark) and its damage figures' plate: with one
 // pixel the mark ran into the plate and read as part of the figure.

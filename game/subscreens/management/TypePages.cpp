@@ -620,7 +620,7 @@ void Update_type_chara_info_s3_typeLearnList(SubForm& f) {
 void Draw_type_chara_info_s3_typeLearnList(SubForm& f, Graphics& g) {
   TypeListState& s = f.Local<TypeListState>();
   if (!f.charaData_) return;
-  constexpr int TYPE_ICON_X = 35;
+  constexpr int TYPE_ICON_X = 38;
   AppData& hub = *SubForm::apdat_;
   CharacterData& c = *f.charaData_;
   hub.Draw_window_wrestling(g, 216, 192, f.LT("タイプ一覧"), 21, 0);
@@ -636,9 +636,9 @@ void Draw_type_chara_info_s3_typeLearnList(SubForm& f, Graphics& g) {
     // The icon stands far enough into the row to leave the hand room inside the window's frame.
     ListRow(f, g, 20, y, 192, 20, index, index == f.select_, 64, 127, false);
     type.Draw_icon(g, TYPE_ICON_X, y + 3, false);
-    if (index == f.select_) ListCursor(f, g, TYPE_ICON_X - 4, y, 20);
+    if (index == f.select_) ListCursor(f, g, TYPE_ICON_X - 6, y, 20);
     Text(g, TypeName(type), TYPE_ICON_X + 22, y + 4, AppData::COLOR_BLACK, 12,
-         Graphics::ANCHOR_LEFT, 76);
+         Graphics::ANCHOR_LEFT, 74);
     if (c.Is_learnTypeData(s.list[index])) {
       Text(g, f.LT("習得済み"), 161, y + 5, AppData::COLOR_BLUE, 10, Graphics::ANCHOR_CENTER, 48);
     } else {

@@ -129,7 +129,7 @@ void Update_type_matchEntryEnemyList(SubForm& f) {
 // past it, and two pixels further in, so that the hand's tip at the forward step of its bob keeps
 // two pixels of the highlight before the star's left point. The faces and names stand a little
 // right of the mark; the names keep their room, ending where the HP column leaves them space.
-constexpr int MARK_X = 25, FACE_X = 39, NAME_X = 60, NAME_ROOM = 54;
+constexpr int MARK_X = 26, FACE_X = 40, NAME_X = 61, NAME_ROOM = 54;
 void DrawMatchStateMark(Graphics& g, const OrganizationData& org, bool tournament, int format,
                         int matchState, int y) {
   AppData& hub = Hub();
@@ -243,7 +243,7 @@ void Draw_type_matchEntryEnemyList(SubForm& f, Graphics& g) {
     }
     DrawMatchStateMark(g, *org, id == MATCHENTRY_TOURNAMENTID, f.page_ + 1, matchState, y);
     // The cursor points at the mark from beside it, as at the other rows' first picture.
-    if (index == f.select_) SubForm::Draw_cursor(g, MARK_X - 6, y + 10, f.frame_);
+    if (index == f.select_) SubForm::Draw_cursor(g, MARK_X - 7, y + 10, f.frame_);
     if (id == MATCHENTRY_TOURNAMENTID) {
       org->Draw_ownerIcon(g, FACE_X, y + 2, 1);
       recruit = org->Get_tournamentJoinTermStep() < 2;

@@ -30,7 +30,7 @@ constexpr int ROWS = 6;
 // pointing at the chosen one stands inside the window's frame. The favourites' number badge
 // stands a pixel further in, two pixels clear of the hand's tip: a pixel short of the badge's dark
 // plate, the tip read as touching it.
-constexpr int HAND_ROOM = 12, BADGE_CLEAR = 1;
+constexpr int HAND_ROOM = 12, BADGE_CLEAR = 2;
 // A button of the combo's window, touched, writes its index into the highlighted button (`page_`)
 // before it presses select, so that the button touched is the one that acts; the buttons draw their
 // touch as a choice of `select_`, hence the offset between the two kinds of touch value.
@@ -318,7 +318,9 @@ void Draw_type_priMatch_editCombo2(SubForm& f, Graphics& g) {
         g, surface::GameView::ID_RECT, 20, y, 192, 20, 0x20000 | index,
         TouchOption::Create(TouchOption::FLAG_MARKER)->Glow(18, y - 1, 194, 22));
     const auto& record = list[index];
-    DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 24 + HAND_ROOM, y + 1);
+    // A pixel further in than the title's room would have it, as the favourites' badge: the hand
+    // keeps a column of the box's white off its border and its tip off the icon.
+    DrawSeb(g, hub.resWrestlingCom_, 194, record->comboIconIndex, 25 + HAND_ROOM, y + 1);
     const int title = 43 + HAND_ROOM;
     ComboTitle(g, record->name, title, y,
                TitleRoom(hub, title, 117 - HAND_ROOM, 184, record->damage));

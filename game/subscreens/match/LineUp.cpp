@@ -24,9 +24,11 @@ constexpr int EVENT_NOTENOUGH_TAG = rows::EVENT_TAG_NEEDS_TWO,
 constexpr int ME_MT_SELECTID_ENTRY = 10;
 // The right end of a line-up row's HP figure, as the meter anchors it.
 constexpr int LINEUP_HP_RIGHT = 205;
-// A place's face and name stand 9 pixels into its plate, so that the hand pointing at the chosen
-// place stands over the plate's end, inside the window's frame and clear of the face.
-constexpr int LINEUP_FACE_X = 35, LINEUP_NAME_X = 55, LINEUP_NAME_W = 101;
+// A place's face and name stand far enough into its plate that the hand pointing at the chosen
+// place stands on the plate's cream, a column of it clear of the gold rim at the outer step of its
+// bob, and its tip two pixels short of the face at the forward step. Over the rim, the hand read
+// as lying on it. The names end a little left of the HP label.
+constexpr int LINEUP_FACE_X = 49, LINEUP_NAME_X = 69, LINEUP_NAME_W = 98;
 
 // ---- Line-up (60)
 
@@ -199,7 +201,7 @@ void Draw_type_matchEntryMyTop(SubForm& f, Graphics& g) {
            10, Graphics::ANCHOR_LEFT, LINEUP_NAME_W);
     }
     // Over the plate's end, so drawn after it.
-    if (sel) SubForm::Draw_cursor(g, LINEUP_FACE_X - 6, y + 9, f.frame_);
+    if (sel) SubForm::Draw_cursor(g, LINEUP_FACE_X + 1, y + 9, f.frame_);
   }
   if (format != OrganizationData::MATCHFORMAT_SINGLE) {
     const int value = LineUpTeamWork(format);

@@ -350,7 +350,7 @@ void Draw_tacticeDecideButton(SubForm& f, Graphics& g, int ox, int oy, bool isSe
 void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   const auto c = f.charaData_;
-  constexpr int PLATE_X = 37, METER_X = 150, ARROW_LEFT_X = 139, ARROW_RIGHT_X = 213;
+  constexpr int PLATE_X = 38, METER_X = 150, ARROW_LEFT_X = 139, ARROW_RIGHT_X = 213;
   SubForm::Draw_eventBackAll(g, 0);
   hub.Draw_window_wrestling(g, 216, 172, f.LT("作戦変更"), 21, 0);
   // The panel stands inside the window's frame, as wide as the chosen row's highlight.
@@ -394,7 +394,7 @@ void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
     const int o = c ? c->paramI_[CharacterData::PARAMI_TACTICS_OFF_BLOW + k - 1] : 0;
     UserData::Draw_meter(g, METER_X, y + 4, 32, Array<int>{v * 10, o * 10});
     if (f.select_ == k) {
-      SubForm::Draw_cursor(g, PLATE_X - 6, y + 12, f.frame_);
+      SubForm::Draw_cursor(g, PLATE_X - 7, y + 12, f.frame_);
       // The arrow buttons lower and raise the share: they point left and right, in the middle of
       // their touch areas.
       hub.resCom_->DrawSeb(g, ARROW_LEFT_X, y + 11, RESCOM_SEB_ARROW02, ARROW_LEFT);

@@ -261,7 +261,7 @@ void Update_type_magicPot2_recipeList(SubForm& f) {
 // The rows of a plain list: icon, name and a value at the right; a tap selects, a second tap
 // acts as select. The icon stands far enough into the row to leave the hand room inside the
 // window's frame.
-constexpr int PLAIN_ICON_X = 35, PLAIN_NAME_X = PLAIN_ICON_X + 19;
+constexpr int PLAIN_ICON_X = 37, PLAIN_NAME_X = PLAIN_ICON_X + 19;
 template <class Row>
 void DrawPlainList(SubForm& f, Graphics& g, const String& title, const String& head,
                    const String& footer, const Vector<Row>& rows, int nameSize, int nameWidth,
@@ -284,7 +284,7 @@ void DrawPlainList(SubForm& f, Graphics& g, const String& title, const String& h
     const int y = 66 + 20 * r;
     ListRow(f, g, 20, y, 192, 20, index, index == f.select_, 64, 127, false);
     drawRow(f, g, rows[index], y, fitted);
-    if (index == f.select_) ListCursor(f, g, PLAIN_ICON_X - 4, y, 20);
+    if (index == f.select_) ListCursor(f, g, PLAIN_ICON_X - 5, y, 20);
   }
   f.Draw_scrollBar(g, 212, 66, 127, n - 1, ROWS);
   Text(g, footer, 120, 196, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_CENTER, 183);

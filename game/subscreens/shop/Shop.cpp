@@ -28,7 +28,7 @@ constexpr int ROWS = 6;
 // The list's item icons stand far enough into the row to leave the hand room inside the list's
 // box, which stands a little inside the wooden frame, clear of the box's grey border; the names
 // follow them, up to four pixels before a two-figure count.
-constexpr int ICON_X = 36, NAME_ROOM = 73;
+constexpr int ICON_X = 37, NAME_ROOM = 73;
 // The middle of the count column, under its heading; the count's figures are 8 wide.
 constexpr int COUNT_CENTRE = 140;
 // How much of a sold-out row the white veil hides.
@@ -410,7 +410,7 @@ void Draw_type_shop_itemSelect2(SubForm& f, Graphics& g) {
   hub.Draw_window_wrestling(g, 208, 118, f.LT(TITLE[std::clamp(f.value1_, 0, 2)]), 21, 0);
   hub.Draw_box(g, 21, 86, 198, 53);
   // The row's icon stands clear of the hand that points at the row from the window's rim.
-  constexpr int ICON_X = 41;
+  constexpr int ICON_X = 42;
   item.Draw_icon(g, ICON_X, 90, false, false);
   Text(g, item.Get_name(), ICON_X + 19, 93, AppData::COLOR_BLACK, 12, Graphics::ANCHOR_LEFT, 64);
   const int bound = Shop::Get_shopQuantityBound(item, f.value1_);
@@ -525,16 +525,17 @@ void Draw_type_shop_itemSelect2_old(SubForm& f, Graphics& g) {
   // box's grey border, which stands inside the window frame's inner line, at the outer step of its
   // bob, and of the icon at the forward step; on the border, its cuff read as lying on it. The
   // name keeps two pixels before the divider.
-  constexpr int QUANTITY_ICON_X = 41;
+  constexpr int QUANTITY_ICON_X = 42;
   item.Draw_icon(g, QUANTITY_ICON_X, rowY - 3, false, false);
   Text(g, item.Get_name(), QUANTITY_ICON_X + 18, rowY, AppData::COLOR_BLACK, 10,
        Graphics::ANCHOR_LEFT, 67);
   DrawCountRow(f, g, rowY, 140, 66, Count(f), Bound26(f), QUANTITY_ICON_X);
   if (useMode) {
-    // As a question's buttons: the hand at the first stands inside the window's frame, clear of
-    // its last line, the one at the second between them.
-    f.Draw_systemButton1_select(g, 73, 138, f.LT("ｱｲﾃﾑを使う"), 74, 1, f.select_ == 1);
-    f.Draw_systemButton1_select(g, 167, 138, f.LT("続けて選択"), 74, 2, f.select_ == 2);
+    // As a question's buttons: the hand at the first stands inside the window's frame, a column
+    // of its face clear of the dark shade along the frame's inner line, the one at the second
+    // between them.
+    f.Draw_systemButton1_select(g, 73, 138, f.LT("ｱｲﾃﾑを使う"), 72, 1, f.select_ == 1);
+    f.Draw_systemButton1_select(g, 167, 138, f.LT("続けて選択"), 72, 2, f.select_ == 2);
   } else {
     f.Draw_systemButton1_select(g, 120, 140, f.LT("決定"), 82, 1, f.select_ == 1);
   }

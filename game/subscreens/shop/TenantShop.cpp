@@ -24,7 +24,7 @@ constexpr int ROW_H = 33;
 // The rows stand far enough into the list's box to leave the hand room clear of the box's grey
 // border, inside the wooden frame; the picture cell gives up what they lose, and the name plate
 // keeps its place.
-constexpr int ROW_X = 36, ROW_W = 174, CELL_W = 59;
+constexpr int ROW_X = 39, ROW_W = 171, CELL_W = 59;
 constexpr int NUMBER_OK = 2, NUMBER_SHORT = 6;
 constexpr int RECORD_SHOP = 3;
 // How far the facility's picture is raised in its cell, so that its base and most of its height
@@ -146,7 +146,7 @@ void Draw_type_shop_tenant(SubForm& f, Graphics& g) {
                                                        false, false, RECORD_SHOP);
     hub.DrawNumImage2(g, payable ? NUMBER_OK : NUMBER_SHORT, kind.Get_buyCost(), 207, y + 18, 0,
                       AppData::NUM_ANCHOR_RIGHT);
-    if (selected) SubForm::Draw_cursor(g, ROW_X - 6, y + 16, f.frame2_);
+    if (selected) SubForm::Draw_cursor(g, ROW_X - 8, y + 16, f.frame2_);
   }
   hub.DrawVerticalScroll2(g, 218, 60, 4, 140, f.scrollValue_, std::max(n - ROWS, 0), ROWS);
 

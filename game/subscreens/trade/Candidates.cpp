@@ -254,7 +254,7 @@ void DrawOrgIcon(Graphics& g, const CharacterData& c, int x, int y) {
 
 // Where a candidate's promotion, face and name stand in the list: far enough into the row to
 // leave the hand room inside the window's frame.
-constexpr int ORG_X = 35, FACE_X = 57, NAME_X = 78;
+constexpr int ORG_X = 38, FACE_X = 60, NAME_X = 81;
 
 void Draw_tradeTop(SubForm& f, Graphics& g) {
   TradeState& s = f.Local<TradeState>();
@@ -301,7 +301,7 @@ void Draw_tradeTop(SubForm& f, Graphics& g) {
     // The mark stands inside the row over the organization's icon, and ends before the face,
     // which stands a little right of it to leave the mark its room. It is drawn over the hand's
     // tip, which would hide its first letter.
-    if (index == f.select_) ListCursor(f, g, ORG_X - 4, y, 18);
+    if (index == f.select_) ListCursor(f, g, ORG_X - 6, y, 18);
     if (s.shown.ElementAt(index)->IsNew()) {
       SubForm::Draw_newMark(g, ORG_X + 1, y + 3, f.frame2_, Graphics::ANCHOR_LEFT);
     }

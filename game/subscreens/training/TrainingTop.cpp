@@ -413,7 +413,7 @@ void DrawEffectPanel(SubForm& f, Graphics& g, const TrainingData& menu) {
 // The drills' icons stand far enough into the row for the hand to point at them from inside the
 // window's frame: the window nearly fills an upright view, and nearer its edge the hand, kept
 // whole in the view, lay over the icon or the frame.
-constexpr int DRILL_ICON_X = 26;
+constexpr int DRILL_ICON_X = 27;
 
 void Draw_training_selecctTraining(SubForm& f, Graphics& g) {
   ChoiceState& s = f.Local<ChoiceState>();

@@ -191,9 +191,9 @@ TEST_P(TextRoomTest, TheTagLineUpsPlateLabelsStandInsideTheirFrames) {
   const std::string tag = SubForm::LT("ﾀｯｸﾞ").Utf8(), teamwork = SubForm::LT("ﾁｰﾑﾜｰｸ").Utf8();
   for (const std::string& text : {empty, enter, tag, teamwork})
     ASSERT_TRUE(areas.contains(text)) << text << " is not drawn";
-  // A slot's name starts at 55; the entry button is centred on 120.
+  // A slot's name starts at 69; the entry button is centred on 120.
   const Scale scale =
-      Between(areas.at(empty).left, 55, (areas.at(enter).left + areas.at(enter).right) / 2, 120);
+      Between(areas.at(empty).left, 69, (areas.at(enter).left + areas.at(enter).right) / 2, 120);
   for (const std::string& label : {tag, teamwork})
     EXPECT_GE(areas.at(label).left, scale.At(25)) << label;
   // The wide window's picture, for a person to look at the soft keys' labels in their boxes.

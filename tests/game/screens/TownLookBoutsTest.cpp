@@ -139,8 +139,8 @@ TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
   TextsAfter(5);
   platform::Bitmap screen = Screen();
   KeepShot("face-icons-roster");
-  // The roster's faces stand from x 37, right of the hand.
-  const auto faces = squares(screen, 2 * 37);
+  // The roster's faces stand from x 38, right of the hand.
+  const auto faces = squares(screen, 2 * 38);
   EXPECT_EQ(faces.size(), 3u) << "one for each wrestler of the new game";
   for (size_t face = 0; face < faces.size(); face++) {
     const auto& [x, y] = faces[face];
@@ -164,8 +164,8 @@ TEST_F(TownLookTest, AFaceIconsHeadStandsInItsSquare) {
   TextsAfter(5);
   screen = Screen();
   KeepShot("face-icons-opponents");
-  // The opponents' faces stand from x 39, right of the mark the hand points at.
-  const auto opponents = squares(screen, 2 * 39);
+  // The opponents' faces stand from x 40, right of the mark the hand points at.
+  const auto opponents = squares(screen, 2 * 40);
   ASSERT_FALSE(opponents.empty());
   for (const auto& [x, y] : opponents) {
     int head = 0;
@@ -196,10 +196,10 @@ TEST_F(TownLookTest, EveryOwnersIconShowsHisEyesUnderTheTopOfHisHead) {
     TextsAfter(3);
     const platform::Bitmap screen = Screen();
     KeepShot("owner-icon-" + std::to_string(id));
-    // The first row's square: its outline's top left corner near x 39.
+    // The first row's square: its outline's top left corner near x 40.
     int left = -1, top = -1;
     for (int y = 0; y < screen.height - 16 * scale && top < 0; y++) {
-      for (int x = 32 * scale; x < 40 * scale && top < 0; x++) {
+      for (int x = 33 * scale; x < 41 * scale && top < 0; x++) {
         if (screen.At(x, y) == OUTLINE && screen.At(x + 15 * scale, y) == OUTLINE &&
             screen.At(x, y + 15 * scale) == OUTLINE && screen.At(x + scale, y + scale) != OUTLINE) {
           left = x, top = y;

@@ -826,7 +826,7 @@ TEST_F(TownLookTest, TheScoutingListsMarksStayInTheirRowsAndEachFaceStandsOverTh
   ASSERT_EQ(marks.size(), 3u);
   for (const auto& mark : marks) {
     EXPECT_GE(mark.left, 21 * SCALE) << "the mark stands out past the row's left edge";
-    EXPECT_LE(mark.right, 57 * SCALE) << "the mark runs onto the face";
+    EXPECT_LE(mark.right, 60 * SCALE) << "the mark runs onto the face";
   }
   std::vector<float> faceTops;
   for (const auto& [name, area] : drawn.order) {

@@ -18,6 +18,7 @@
 #include "framework/storage/records/Property.h"
 #include "game/characters/Character2.h"
 #include "game/data/character/CharacterData.h"
+#include "game/data/items/ItemData.h"
 #include "game/data/story/EventData.h"
 #include "game/data/story/PopupData.h"
 #include "game/data/town/MapchipData.h"
@@ -750,6 +751,21 @@ class Drawn : public DrawObserver {
 
 class TownDrawingTest : public test::TownPlayTest {
  protected:
+  using TownPlayTest::TownPlayTest;
+
+  // A list whose chosen row has a hand pointing at it, to be opened over the town.
+  struct List {
+    std::string name;
+    Ref<quilmar::form::SubForm> screen;
+    // Where the row's first picture is no small picture of its own, as a face, whose picture is
+    // wider than the face it shows, so many of the game's pixels inside the window's edge; 0
+    // where it is found among the pictures.
+    float firstPictureInside;
+    // Its rows leave the hand room inside the window's frame.
+    bool roomy = true;
+  };
+  // The lists with a hand, in a new game whose first wrestler is `wrestler`.
+  std::vector<List> ListsWithAHand(const Ptr<quilmar::data::CharacterData>& wrestler);
   // The new game's first page, from the title, a few frames after it opens.
   Ref<quilmar::form::SubForm> OpenNewGame() {
     EXPECT_TRUE(IsTop(AppData::FORMID_TITLE));
@@ -855,6 +871,87 @@ TEST_F(TownDrawingTest, TheTownsBalloonsKeepOffTheMenusHands) {
   TakeLoggedErrors();
 }
 
+std::vector<TownDrawingTest::List> TownDrawingTest::ListsWithAHand(
+    const Ptr<quilmar::data::CharacterData>& wrestler) {
+  using quilmar::form::CharaList;
+  using quilmar::form::SubForm;
+  const auto favourites = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2);
+  favourites->charaData_ = wrestler;
+  favourites->select_ = 0;
+  // The first rival is known from the start; its first singles opponent is found here, as the
+  // opening talk finds him.
+  using quilmar::data::OrganizationData;
+  Ptr<OrganizationData> rival;
+  for (const auto& org : hub->organizationData_) {
+    if (rival || !org || org->state_ != OrganizationData::STATE_FINDED || org->Is_userData()) {
+      continue;
+    }
+    for (auto entry : org->belongCharaInfoList_) {
+      if (rival || entry[OrganizationData::BELONGCHARAINFO_IDX_MATCHFORMAT] != 1) continue;
+      entry[OrganizationData::BELONGCHARAINFO_IDX_FIND_STATE] = 1;
+      rival = org;
+    }
+  }
+  EXPECT_TRUE(rival);
+  if (!rival) return {};
+  // Instruct's first button, whose plate is no small picture, stands 26 pixels inside its window.
+  const auto instruct = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_DIRECT);
+  instruct->charaData_ = wrestler;
+  // The food shop's one item, and the older quantity window, over the town.
+  Ptr<quilmar::data::ItemData> food;
+  for (const auto& item : hub->itemData_) {
+    if (!food && item) food = item;
+  }
+  EXPECT_TRUE(food);
+  if (!food) return {};
+  const auto oneItem = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2, 1);
+  oneItem->itemData_ = food;
+  oneItem->select_ = 0;
+  const auto howMany = quilmar::form::Shop::OpenQuantity(food, 0, nullptr);
+  const auto useItems = quilmar::form::Shop::OpenQuantity(
+      food, quilmar::form::Shop::PROCTYPE_ITEMSELECT2_USEITEM, wrestler);
+  useItems->select_ = 1;
+  const auto types = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_LIST);
+  types->charaData_ = wrestler;
+  const auto gear = quilmar::form::CharaInfo::Open(
+      wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
+  // The singles line-up, its slot held by the wrestler, whose face is the slot's first picture,
+  // and the roster it opens for the slot.
+  UserData::GetInstance()->Set_matchEntry_charaDataId(0, wrestler);
+  const auto lineUp = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_MY_TOP);
+  lineUp->value2_ = OrganizationData::MATCHFORMAT_SINGLE;
+  // The moves list, whose rows start with the move's name: its first text level with the hand.
+  const auto moves = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
+  moves->charaData_ = wrestler;
+  return {
+      {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 26},
+      {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
+      {"favourite combos", favourites, 0},
+      {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0},
+      {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0},
+      {"special training", MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING), 0},
+      {"item list",
+       quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler),
+       0},
+      {"instruct", instruct, 26},
+      {"one item", oneItem, 0},
+      {"how many", howMany, 0},
+      // A question's first button, 25 pixels inside its window. The grids' hands stand inside
+      // their chosen cell (`AGridsHandStandsInsideTheChosenCell`).
+      {"question", SubForm::Make_dialog(String("?"), SubForm::BUTTONSTR_HAI_IIE, 0), 25},
+      {"use items", useItems, 25},
+      {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 35},
+      {"facilities", MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT), 0},
+      {"goods", MakeRef<SubForm>(SubForm::TYPE_MAGICPOT2_RECIPELIST), 0},
+      {"scouting", MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP), 0},
+      {"gear", gear, 0},
+      {"types", types, 0},
+      {"line-up", lineUp, 0},
+      {"line-up's roster", CharaList::OpenMatchEntry(0, OrganizationData::MATCHFORMAT_SINGLE), 26},
+      {"moves", moves, 0},
+  };
+}
+
 // The hand that points at a list's chosen row keeps off the row's first picture (the roster's
 // face, the favourite combos' number badge, the tactics row's plate, the shop's and the item
 // list's item icon, the opponents' star or win mark, Instruct's first button, a question's first
@@ -878,90 +975,8 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
     const float scale =
         std::round(static_cast<float>(width) /
                    static_cast<float>(quilmar::surface::GameView::GetInstance()->GetGameWidth()));
-    const auto favourites = MakeRef<SubForm>(SubForm::TYPE_PRIMATCH_EDIT_COMBO_FAVOR2);
-    favourites->charaData_ = wrestler;
-    favourites->select_ = 0;
-    // A face's picture is wider than the face it shows: the roster's first picture is its face,
-    // 25 of the game's pixels inside the window's edge. The others are found among the pictures.
-    struct List {
-      std::string name;
-      Ref<SubForm> screen;
-      float firstPictureInside;
-      // Its rows leave the hand room inside the window's frame.
-      bool roomy = true;
-    };
-    // The first rival is known from the start; its first singles opponent is found here, as the
-    // opening talk finds him.
-    using quilmar::data::OrganizationData;
-    Ptr<OrganizationData> rival;
-    for (const auto& org : hub->organizationData_) {
-      if (rival || !org || org->state_ != OrganizationData::STATE_FINDED || org->Is_userData()) {
-        continue;
-      }
-      for (auto entry : org->belongCharaInfoList_) {
-        if (rival || entry[OrganizationData::BELONGCHARAINFO_IDX_MATCHFORMAT] != 1) continue;
-        entry[OrganizationData::BELONGCHARAINFO_IDX_FIND_STATE] = 1;
-        rival = org;
-      }
-    }
-    ASSERT_TRUE(rival);
-    // Instruct's first button, whose plate is no small picture, stands 26 pixels inside its window.
-    const auto instruct = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_DIRECT);
-    instruct->charaData_ = wrestler;
-    // The food shop's one item, and the older quantity window, over the town.
-    Ptr<quilmar::data::ItemData> food;
-    for (const auto& item : hub->itemData_) {
-      if (!food && item) food = item;
-    }
-    ASSERT_TRUE(food);
-    const auto oneItem = MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT2, 1);
-    oneItem->itemData_ = food;
-    oneItem->select_ = 0;
-    const auto howMany = quilmar::form::Shop::OpenQuantity(food, 0, nullptr);
-    const auto useItems = quilmar::form::Shop::OpenQuantity(
-        food, quilmar::form::Shop::PROCTYPE_ITEMSELECT2_USEITEM, wrestler);
-    useItems->select_ = 1;
-    const auto types = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S3_TYPELEARN_LIST);
-    types->charaData_ = wrestler;
-    const auto gear = quilmar::form::CharaInfo::Open(
-        wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_EDIT_EQUIP);
-    // The singles line-up, its slot held by the wrestler, whose face is the slot's first picture,
-    // and the roster it opens for the slot.
-    UserData::GetInstance()->Set_matchEntry_charaDataId(0, wrestler);
-    const auto lineUp = MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_MY_TOP);
-    lineUp->value2_ = OrganizationData::MATCHFORMAT_SINGLE;
-    // The moves list, whose rows start with the move's name: its first text level with the hand.
-    const auto moves = MakeRef<SubForm>(SubForm::TYPE_CHARA_INFO_S1_ACTIONLIST);
-    moves->charaData_ = wrestler;
-    const std::vector<List> lists = {
-        {"roster", CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU), 25},
-        {"opponents", quilmar::form::booking::OpenOpponents(rival), 0},
-        {"favourite combos", favourites, 0},
-        {"tactics", quilmar::form::TacticsEdit::Open(wrestler, false), 0},
-        {"shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0), 0},
-        {"special training", MakeRef<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING), 0},
-        {"item list",
-         quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM,
-                                       wrestler),
-         0},
-        {"instruct", instruct, 26},
-        {"one item", oneItem, 0},
-        {"how many", howMany, 0},
-        // A question's first button, 24 pixels inside its window. The grids' hands stand inside
-        // their chosen cell (`AGridsHandStandsInsideTheChosenCell`).
-        {"question", SubForm::Make_dialog(String("?"), SubForm::BUTTONSTR_HAI_IIE, 0), 24},
-        {"use items", useItems, 24},
-        {"facility shop", MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT), 32},
-        {"facilities", MakeRef<SubForm>(SubForm::TYPE_INFO_TENANT), 0},
-        {"goods", MakeRef<SubForm>(SubForm::TYPE_MAGICPOT2_RECIPELIST), 0},
-        {"scouting", MakeRef<SubForm>(SubForm::TYPE_TRADE_TOP), 0},
-        {"gear", gear, 0},
-        {"types", types, 0},
-        {"line-up", lineUp, 0},
-        {"line-up's roster", CharaList::OpenMatchEntry(0, OrganizationData::MATCHFORMAT_SINGLE),
-         25},
-        {"moves", moves, 0},
-    };
+    const std::vector<List> lists = ListsWithAHand(wrestler);
+    ASSERT_FALSE(lists.empty()) << shape;
     for (const auto& [list, screen, firstPictureInside, roomy] : lists) {
       ASSERT_TRUE(OpenOverTheTown(screen)) << shape << list;
       test::DrawnTexts drawn;
@@ -1008,8 +1023,19 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
           // face picture's first column, from the favourite combos' number badge and from the
           // opponents' star, whose left point is level with the tip: the letter, the edge, the
           // frame, the badge's plate and the point are solid to their first column, and flush
-          // with them or a pixel short the tip read as touching them.
-          const bool faces = list == "roster" || list == "line-up's roster";
+          // with them or a pixel short the tip read as touching them. The line-up's hand stands
+          // on its slot's cream, a column of it clear of the plate's gold rim (the plate's first
+          // three columns) at the outer step, two pixels short of the face.
+          const bool faces = list == "roster" || list == "line-up's roster" || list == "line-up";
+          if (list == "line-up") {
+            const auto& plates = drawn.pictures["lineup_row.png"];
+            ASSERT_FALSE(plates.empty()) << shape << list;
+            for (const auto& plate : plates) {
+              if (plate.top < hand.bottom && plate.bottom > hand.top) {
+                EXPECT_GE(hand.left, plate.left + scale * 4) << shape << list << ": on the rim";
+              }
+            }
+          }
           if (list == "moves" || list == "tactics" || list == "favourite combos" || faces ||
               list == "opponents") {
             const float solid = list == "tactics" ? first - scale * 2 : first;
@@ -1051,6 +1077,151 @@ TEST_F(TownDrawingTest, TheHandOfAListKeepsOffTheRowsPictureAndInsideItsWindow) 
       for (int frame = 0; frame < 3; frame++) host.Step();
     }
   }
+}
+
+// The same lists drawn for real: what the hand keeps clear of is what the screen shows, not the
+// pictures' boxes, most of which have clear margins while a face's frame, a type's icon or a
+// letter is solid to its first column.
+class ListHandPixelsTest : public TownDrawingTest {
+ protected:
+  ListHandPixelsTest() : TownDrawingTest(Drawing::Real) {}
+};
+
+// At every frame of its bob the hand's cuff keeps a column of the box's white, or of the window's
+// face, off the box's grey border and the frame's dark inner lines, and its tip two columns off
+// the first thing of its row, picture or letter, where either touching read as lying on it; and
+// the hand still bobs.
+TEST_F(ListHandPixelsTest, TheHandOfAListKeepsAColumnOffTheBorderAndTwoOffTheRowsFirstInk) {
+  const auto wrestler = FirstWrestlerOfANewGame();
+  ASSERT_TRUE(wrestler);
+  const auto gloveColour = [](const platform::Rgba& c) {
+    const int rgb = c.r << 16 | c.g << 8 | c.b;
+    return rgb == 0x1B1526 || rgb == 0xFDFDF6 || rgb == 0xCDD5DC;
+  };
+  const auto line = [](const platform::Rgba& c) {
+    const int rgb = c.r << 16 | c.g << 8 | c.b;
+    // The box's border, the frame's inner shade and the ink of its last line.
+    return rgb == 0x737373 || rgb == 0x1E2458 || rgb == 0x1B1526;
+  };
+  for (const auto& [width, height] : std::vector<std::pair<int, int>>{{480, 600}, {1280, 720}}) {
+    machine.headlessWindow().Resize(width, height);
+    for (int frame = 0; frame < 3; frame++) host.Step();
+    const std::string shape = std::to_string(width) + "x" + std::to_string(height) + " ";
+    const int scale = static_cast<int>(
+        std::round(static_cast<float>(width) /
+                   static_cast<float>(quilmar::surface::GameView::GetInstance()->GetGameWidth())));
+    const std::vector<List> lists = ListsWithAHand(wrestler);
+    ASSERT_FALSE(lists.empty()) << shape;
+    for (const auto& entry : lists) {
+      // The line-up's hand stands on its slot's plate, whose rim and rows of cream cross the
+      // hand's picture: the list test measures it by the plate's and the face's places.
+      if (entry.name == "line-up") continue;
+      const std::string list = shape + entry.name;
+      ASSERT_TRUE(OpenOverTheTown(entry.screen)) << list;
+      for (int frame = 0; frame < 4; frame++) host.Step();
+      const bool button =
+          entry.name == "question" || entry.name == "use items" || entry.name == "instruct";
+      std::set<int> cuffs;
+      for (int frame = 0; frame < 12; frame++) {
+        test::DrawnTexts drawn;
+        host.Step();
+        const platform::Bitmap screen = Screen();
+        if (frame == 0 || frame == 3) KeepShot("list-hand-" + list + "-" + std::to_string(frame));
+        for (const auto& hand : drawn.pictures["finger_right.png"]) {
+          const int left = static_cast<int>(hand.left), top = static_cast<int>(hand.top);
+          // The screen at the game's pixel (c, r) of the hand's 16 × 16 picture, or beside it.
+          const auto at = [&](int c, int r) {
+            return screen.At(std::clamp(left + c * scale + scale / 2, 0, screen.width - 1),
+                             std::clamp(top + r * scale + scale / 2, 0, screen.height - 1));
+          };
+          // Under the picture's empty top right corner: the row's own face.
+          const platform::Rgba face = at(15, 3);
+          // The glove's ink, white and shade, in a column.
+          const auto gloved = [&](int c) {
+            for (int r = 0; r < 16; r++) {
+              if (gloveColour(at(c, r))) return true;
+            }
+            return false;
+          };
+          int cuff = 0;
+          while (cuff < 16 && !gloved(cuff)) cuff++;
+          ASSERT_LT(cuff, 16) << list << ": no hand drawn in its picture";
+          cuffs.insert(left + cuff * scale);
+          int tip = cuff;
+          while (tip < 40 && gloved(tip + 1)) tip++;
+          // Glove and shadow reach 16 columns at most: past them the tip runs into the row's ink.
+          EXPECT_LT(tip, 16) << list << ": the tip touches the row's first thing";
+          // A button's hand stands still beside the button, its tip a column off the plate.
+          const int tipGap = button ? 1 : 2;
+          // The row's first thing, on the rows where the face shows beside the tip (above and
+          // below a highlight the box's white does).
+          int first = 40;
+          for (int r = 0; r < 16 && tip < 16; r++) {
+            if (!(at(tip + 1, r) == face)) continue;
+            for (int c = tip + 2; c < first; c++) {
+              if (!(at(c, r) == face)) first = c;
+            }
+          }
+          if (tip < 16 && first < 40) {
+            EXPECT_GE(first - tip - 1, tipGap)
+                << list << ": the tip is " << first - tip - 1 << " pixel off the row's first thing";
+          }
+          // The cuff's column next to it, level with the cuff.
+          for (int r = 4; r < 12; r++) {
+            EXPECT_FALSE(line(at(cuff - 1, r))) << list << ": the cuff lies against a line";
+          }
+        }
+      }
+      // The glove pokes a pixel forward in its second frame; the bob moves it out besides.
+      std::string at;
+      for (const int x : cuffs) at += " " + std::to_string(x / scale);
+      EXPECT_GE(cuffs.size(), button ? 2u : 3u)
+          << list << ": the hand does not bob, its cuff at" << at;
+      TakeLoggedErrors();
+      entry.screen->Pop();
+      for (int frame = 0; frame < 3; frame++) host.Step();
+    }
+  }
+}
+
+// Give item's list keeps a row used up while it is open, faded under a white veil: the hand that
+// points at it is drawn whole over the veil, as over a held row, not washed out with the row.
+TEST_F(ListHandPixelsTest, TheHandOverAUsedUpItemIsDrawnWhole) {
+  const auto wrestler = FirstWrestlerOfANewGame();
+  ASSERT_TRUE(wrestler);
+  const auto list =
+      quilmar::form::ItemList::Open(quilmar::form::ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler);
+  ASSERT_TRUE(OpenOverTheTown(list));
+  list->select_ = 0;
+  // The glove's own white, counted in its picture at the same step of its bob and frame.
+  const auto white = [&] {
+    test::DrawnTexts drawn;
+    host.Step();
+    const platform::Bitmap screen = Screen();
+    const auto& hands = drawn.pictures["finger_right.png"];
+    EXPECT_EQ(hands.size(), 1u);
+    int count = 0;
+    for (const auto& hand : hands) {
+      for (int y = static_cast<int>(hand.top); y < static_cast<int>(hand.bottom); y++) {
+        for (int x = static_cast<int>(hand.left); x < static_cast<int>(hand.right); x++) {
+          const auto& p = screen.At(x, y);
+          count += (p.r << 16 | p.g << 8 | p.b) == 0xFDFDF6;
+        }
+      }
+    }
+    return count;
+  };
+  list->frame2_ = 0;
+  const int held = white();
+  ASSERT_GT(held, 0);
+  // Every item the list shows is used up; the list keeps their rows until it is opened again.
+  for (const auto& item : hub->itemData_) {
+    if (item && item->Get_haveNum() > 0) item->Set_haveNum(0);
+  }
+  list->frame2_ = 0;
+  KeepShot("list-hand-used-up");
+  EXPECT_EQ(white(), held) << "the hand is veiled with its row";
+  TakeLoggedErrors();
 }
 
 // The title's save slot panel: the hand at either row stands inside the window's frame, two pixels
