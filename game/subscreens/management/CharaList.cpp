@@ -311,7 +311,14 @@ int CharaList::RankFigureSet(int64_t largest) {
   return AppData::GetFig(largest) <= 3 ? FIGURESET_WIDE : FIGURESET_SMALL;
 }
 
-int CharaList::RankFigureWidth(int figureSet) { return figureSet == FIGURESET_WIDE ? 8 : 5; }
+// The wide figures' cells are 8 wide.
+int CharaList::RankFigureWidth(int figureSet) { return figureSet == FIGURESET_WIDE ? 7 : 5; }
+
+int CharaList::RankFigurePadding(int figureSet) { return figureSet == FIGURESET_WIDE ? -1 : 0; }
+
+int CharaList::RankFiguresWidth(int figures, int figureSet) {
+  return figures * RankFigureWidth(figureSet) - RankFigurePadding(figureSet);
+}
 
 int CharaList::RankFigureGap(int figureSet) { return figureSet == FIGURESET_WIDE ? 1 : 0; }
 
@@ -321,7 +328,7 @@ namespace {
 int RankPairWidth(int64_t largest) {
   const int set = CharaList::RankFigureSet(largest);
   return CharaList::RANK_LETTER_W + CharaList::RankFigureGap(set) +
-         std::max(AppData::GetFig(largest), 1) * CharaList::RankFigureWidth(set);
+         CharaList::RankFiguresWidth(std::max(AppData::GetFig(largest), 1), set);
 }
 
 }  // namespace
@@ -427,8 +434,8 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, in
         // The small figures are the shorter: they stand on the wide ones' middle line.
         hub.DrawNumImage2(g, figureSet, value,
                           left + CharaList::RANK_LETTER_W + CharaList::RankFigureGap(figureSet),
-                          y + (figureSet == CharaList::FIGURESET_WIDE ? 6 : 8), 0,
-                          Graphics::ANCHOR_LEFT);
+                          y + (figureSet == CharaList::FIGURESET_WIDE ? 6 : 8),
+                          CharaList::RankFigurePadding(figureSet), Graphics::ANCHOR_LEFT);
       }
       break;
     case 2:
