@@ -40,11 +40,12 @@ constexpr FixedArray<int, 5> PAGE1_PARAMS{1, 3, 4, 5, 6};
 constexpr int HP_HEADING_SCALE = 2, HP_HEADING_Y = 46;
 // Each row's face stands far enough into the row that the hand pointing at it stands inside the
 // window's frame, two pixels short of the face's grey frame, where flush with it the tip read as
-// touching it; the names follow it.
-constexpr int FACE_X = 37, NAME_X = 56, NAME_ROOM = 59;
-// The HP meter stands a few pixels clear of the names' room, which ends at 115: a name that
+// touching it; the names follow it, three pixels clear of the face's picture, whose hair may hang
+// out of its frame: a ponytail reached to within a pixel of the name.
+constexpr int FACE_X = 37, NAME_X = 58, NAME_ROOM = 59;
+// The HP meter stands a few pixels clear of the names' room, which ends at 117: a name that
 // filled it stood against the meter.
-constexpr int HP_METER_X = 121;
+constexpr int HP_METER_X = 123;
 // The scroll bar stands against the box's right side, leaving the figures room up to 215.
 constexpr int SCROLLBAR_X = 214;
 // The list box's right side, and the training plan's box with its left arrow's reach, which takes

@@ -824,6 +824,42 @@ TEST_F(TownLookTest, TheTacticsHandsTipKeepsClearOfThePlate) {
   TakeLoggedErrors();
 }
 
+// The roster's names keep three pixels from their faces, hair that hangs out of the face's frame
+// included: a ponytail reached to within a pixel of the name's first letter. Measured on the
+// screen, leftwards from each name over the row's white or the chosen row's yellow.
+TEST_F(TownLookTest, TheRostersNamesStandClearOfTheirFaces) {
+  StartGame();
+  Settle();
+  hub->Push(CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU));
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  drawn.current = nullptr;
+  TakeLoggedErrors();
+  const platform::Bitmap screen = Screen();
+  const auto& members = UserData::GetInstance()->memberPlayerDataList_;
+  ASSERT_GE(members.Size(), 2);
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const platform::Rgba white{255, 255, 255, 255}, yellow{253, 255, 87, 255};
+  for (int i = 0; i < members.Size() && i < 6; i++) {
+    const std::string name = members[i]->Get_name(0).Utf8();
+    ASSERT_TRUE(drawn.areas.contains(name)) << name;
+    const auto& text = drawn.areas.at(name);
+    int least = 1 << 20;
+    for (int y = static_cast<int>(text.top); y < static_cast<int>(text.bottom); y++) {
+      int x = static_cast<int>(text.left);
+      // The letter's own first column, then the row's colour up to the face.
+      while (x > 0 && screen.At(x, y) != white && screen.At(x, y) != yellow) x--;
+      int gap = 0;
+      while (x - gap > 0 && (screen.At(x - gap, y) == white || screen.At(x - gap, y) == yellow)) {
+        gap++;
+      }
+      least = std::min(least, gap);
+    }
+    EXPECT_GE(least, 3 * scale) << name;
+  }
+}
+
 // The roster's first page heads its HP meters with the HP label beside the weight's heading: the
 // label stands level with the word, its ink's middle on the middle of the word's capitals, rather
 // than raised against the title bar above them.
