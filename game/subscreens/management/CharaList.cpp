@@ -40,11 +40,12 @@ constexpr FixedArray<int, 5> PAGE1_PARAMS{1, 3, 4, 5, 6};
 constexpr int HP_HEADING_SCALE = 2, HP_HEADING_Y = 46;
 // Each row's face stands far enough into the row that the hand pointing at it stands inside the
 // window's frame, two pixels short of the face's grey frame, where flush with it the tip read as
-// touching it; the names follow it.
-constexpr int FACE_X = 38, NAME_X = 57, NAME_ROOM = 59;
-// The HP meter stands a few pixels clear of the names' room, which ends at 115: a name that
+// touching it; the names follow it, three pixels clear of the face's picture, whose hair may hang
+// out of its frame: a ponytail reached to within a pixel of the name.
+constexpr int FACE_X = 38, NAME_X = 59, NAME_ROOM = 58;
+// The HP meter stands a few pixels clear of the names' room, which ends at 117: a name that
 // filled it stood against the meter.
-constexpr int HP_METER_X = 121;
+constexpr int HP_METER_X = 123;
 // The scroll bar stands against the box's right side, leaving the figures room up to 215.
 constexpr int SCROLLBAR_X = 214;
 // The list box's right side, and the training plan's box with its left arrow's reach, which takes
@@ -311,7 +312,14 @@ int CharaList::RankFigureSet(int64_t largest) {
   return AppData::GetFig(largest) <= 3 ? FIGURESET_WIDE : FIGURESET_SMALL;
 }
 
-int CharaList::RankFigureWidth(int figureSet) { return figureSet == FIGURESET_WIDE ? 8 : 5; }
+// The wide figures' cells are 8 wide.
+int CharaList::RankFigureWidth(int figureSet) { return figureSet == FIGURESET_WIDE ? 7 : 5; }
+
+int CharaList::RankFigurePadding(int figureSet) { return figureSet == FIGURESET_WIDE ? -1 : 0; }
+
+int CharaList::RankFiguresWidth(int figures, int figureSet) {
+  return figures * RankFigureWidth(figureSet) - RankFigurePadding(figureSet);
+}
 
 int CharaList::RankFigureGap(int figureSet) { return figureSet == FIGURESET_WIDE ? 1 : 0; }
 
@@ -321,7 +329,7 @@ namespace {
 int RankPairWidth(int64_t largest) {
   const int set = CharaList::RankFigureSet(largest);
   return CharaList::RANK_LETTER_W + CharaList::RankFigureGap(set) +
-         std::max(AppData::GetFig(largest), 1) * CharaList::RankFigureWidth(set);
+         CharaList::RankFiguresWidth(std::max(AppData::GetFig(largest), 1), set);
 }
 
 }  // namespace
@@ -427,8 +435,8 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, in
         // The small figures are the shorter: they stand on the wide ones' middle line.
         hub.DrawNumImage2(g, figureSet, value,
                           left + CharaList::RANK_LETTER_W + CharaList::RankFigureGap(figureSet),
-                          y + (figureSet == CharaList::FIGURESET_WIDE ? 6 : 8), 0,
-                          Graphics::ANCHOR_LEFT);
+                          y + (figureSet == CharaList::FIGURESET_WIDE ? 6 : 8),
+                          CharaList::RankFigurePadding(figureSet), Graphics::ANCHOR_LEFT);
       }
       break;
     case 2:

@@ -34,16 +34,23 @@ struct CharaList {
   static int Get_practicePolicyNum();
   // The figures page: each column is a rank letter and its value, side by side. The value is
   // drawn in the wide figures while every value of the list has at most three, else in the small
-  // ones. The small figures stand against their letter, whose own right side keeps them apart; the
-  // wide ones a pixel from it. The pairs, as wide as the list's widest value makes them, stand
-  // evenly between the face and the row's end, the first as far from the face as the others are
-  // from one another, and never nearer one another than RANK_COLUMN_GAP; where the widest pairs
-  // leave no more room, the first keeps RANK_FIRST_GAP from the face.
+  // ones. The wide figures stand a column closer than their cells: a cell's last column is its
+  // plate's plain ink, which the next figure's outline covers, so the number keeps one strip and
+  // five pairs of three figures leave room between them. The small figures stand against their
+  // letter, whose own right side keeps them apart; the wide ones a pixel from it. The pairs, as
+  // wide as the list's widest value makes them, stand evenly between the face and the row's end,
+  // the first as far from the face as the others are from one another, and never nearer one
+  // another than RANK_COLUMN_GAP; where the widest pairs leave no more room, the first keeps
+  // RANK_FIRST_GAP from the face.
   static constexpr int RANK_LETTER_W = 5, RANK_FACE_RIGHT = 51, RANK_ROW_RIGHT = 215,
                        RANK_COLUMNS = 5, RANK_COLUMN_GAP = 3, RANK_FIRST_GAP = 2;
   static constexpr int FIGURESET_WIDE = 3, FIGURESET_SMALL = 17;
   static int RankFigureSet(int64_t largest);
+  // The step from one figure to the next, and the width that `figures` of them take drawn so.
   static int RankFigureWidth(int figureSet);
+  static int RankFiguresWidth(int figures, int figureSet);
+  // The padding the figures are drawn with, which makes that step.
+  static int RankFigurePadding(int figureSet);
   static int RankFigureGap(int figureSet);
   // Where the column's widest pair starts, where its value starts, and the middle of the pair,
   // for a list whose largest value is `largest`.

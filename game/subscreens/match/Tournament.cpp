@@ -350,7 +350,9 @@ void Draw_tacticeDecideButton(SubForm& f, Graphics& g, int ox, int oy, bool isSe
 void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
   AppData& hub = Hub();
   const auto c = f.charaData_;
-  constexpr int PLATE_X = 38, METER_X = 150, ARROW_LEFT_X = 139, ARROW_RIGHT_X = 213;
+  constexpr int PLATE_X = 40, METER_X = 153, ARROW_LEFT_X = 142, ARROW_RIGHT_X = 216;
+  // Where the hand is placed from: its tip ends three pixels before this.
+  constexpr int CURSOR_X = 31;
   SubForm::Draw_eventBackAll(g, 0);
   hub.Draw_window_wrestling(g, 216, 172, f.LT("作戦変更"), 21, 0);
   // The panel stands inside the window's frame, as wide as the chosen row's highlight.
@@ -361,9 +363,10 @@ void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
   Text(g, f.str_, 39, 59, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 181);
   // The four names share one size, the one that the longest needs in the room between the icon
   // and the white field, with two pixels kept on either side. Each row's plate stands far enough
-  // in to leave the hand room inside the window's frame and two pixels between its tip and the
-  // plate's white edge, where the tip read as touching it; the arrows and the meter keep their
-  // gaps beside it.
+  // in to leave the hand room inside the window's frame and four pixels between its tip and the
+  // plate's white edge: the edge is pale on the chosen row's yellow, and two pixels short of it
+  // the tip read as standing on the plate. The arrows and the meter keep their gaps beside it,
+  // the right arrow three pixels short of the frame's inner line.
   Vector<String> names;
   for (int k = 1; k <= 4; k++) names.Add(f.LT(ActionData::ATTACKTYPE_NAME[k]));
   const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, names, 10, 29, 7);
@@ -394,7 +397,7 @@ void Draw_type_priMatch_editTactics(SubForm& f, Graphics& g) {
     const int o = c ? c->paramI_[CharacterData::PARAMI_TACTICS_OFF_BLOW + k - 1] : 0;
     UserData::Draw_meter(g, METER_X, y + 4, 32, Array<int>{v * 10, o * 10});
     if (f.select_ == k) {
-      SubForm::Draw_cursor(g, PLATE_X - 7, y + 12, f.frame_);
+      SubForm::Draw_cursor(g, CURSOR_X, y + 12, f.frame_);
       // The arrow buttons lower and raise the share: they point left and right, in the middle of
       // their touch areas.
       hub.resCom_->DrawSeb(g, ARROW_LEFT_X, y + 11, RESCOM_SEB_ARROW02, ARROW_LEFT);

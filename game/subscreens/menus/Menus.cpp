@@ -89,8 +89,10 @@ constexpr int PLATE_GLOVE_END = 99;
 struct TabIcon {
   int frame, dxWide, dyWide, dx, dy;
 };
-// How far each icon frame's ink reaches from the frame's left edge, outline included.
-constexpr FixedArray<int, 6> TAB_ICON_INK_RIGHT{25, 25, 24, 26, 25, 25};
+// How far each icon frame's ink reaches from the frame's left edge, outline included, in the rows
+// beside the label: the wrestler's shoulders, below it, reach two further than his face. Counted
+// from the shoulders, "Wrestlers" had no room at the least size and ran to the tab's outline.
+constexpr FixedArray<int, 6> TAB_ICON_INK_RIGHT{25, 25, 22, 26, 25, 25};
 TabIcon IconOf(int id) {
   switch (id) {
     case Menus::MENU_MATCH: return {0, 2, -3, 0, -1};

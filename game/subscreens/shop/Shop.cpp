@@ -27,10 +27,12 @@ constexpr int SE_CHANGE = 6, SE_BOUGHT = 1;
 constexpr int ROWS = 6;
 // The list's item icons stand far enough into the row to leave the hand room inside the list's
 // box, which stands a little inside the wooden frame, clear of the box's grey border; the names
-// follow them, up to four pixels before a two-figure count.
+// follow them, up to seven pixels before a two-figure count.
 constexpr int ICON_X = 37, NAME_ROOM = 73;
-// The middle of the count column, under its heading; the count's figures are 8 wide.
-constexpr int COUNT_CENTRE = 140;
+// The middle of the count column, under its heading; the count's figures are 8 wide. It stands far
+// enough right of the names that the longest reads as apart from its count, with the price's room
+// still well clear of three figures.
+constexpr int COUNT_CENTRE = 144;
 // How much of a sold-out row the white veil hides.
 constexpr int SOLD_OUT_VEIL_ALPHA = 170;
 constexpr int NUMBER_PLAIN = 3, COLOR_OK = 2, COLOR_SHORT = 6;
@@ -291,7 +293,7 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
   hub.Draw_window_wrestling_shop(g, 232, 213, f.LT(Shop::SHOPTOP_ID_NAME[f.value1_ & 3]));
   hub.Draw_box(g, 18, 65, 196, 150);
   const bool showStock = isBuy && f.page_ == 0;
-  SubForm::DrawString_colorAndFontSize(g, f.LT(showStock ? "在庫" : "所持"), 140, 51,
+  SubForm::DrawString_colorAndFontSize(g, f.LT(showStock ? "在庫" : "所持"), COUNT_CENTRE, 51,
                                        AppData::COLOR_YELLOW_BACKRED, 10, Graphics::ANCHOR_CENTER);
   SubForm::DrawString_colorAndFontSize(g, f.LT("価格"), 188, 51, AppData::COLOR_YELLOW_BACKRED, 10,
                                        Graphics::ANCHOR_CENTER);
@@ -313,7 +315,7 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
     SubForm::DrawString_colorAndFittedSize(g, names[index], ICON_X + 19, y + 1,
                                            AppData::COLOR_BLACK, 10, nameSize,
                                            Graphics::ANCHOR_LEFT);
-    // The count stands centred under its heading, as three figures stand: two ended 2 pixels
+    // The count stands centred under its heading, as three figures stand: two ended a few pixels
     // after the longest name and read as run into it.
     const int count = showStock ? item.Get_restNum() : item.Get_haveNum();
     hub.DrawNumImageComma2(g, NUMBER_PLAIN, count, COUNT_CENTRE + 4 * AppData::GetFig(count), y + 2,

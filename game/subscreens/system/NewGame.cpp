@@ -48,9 +48,10 @@ using surface::GameView;
 
 namespace {
 
-// The finger that points at the chosen row from its right stands just right of the row's box.
-// Where the view ends sooner, as in an upright window as narrow as the form, it moves in over the
-// box's edge until the whole hand shows inside the window's frame: flush with the view's edge it
+// The finger that points at the chosen row from its right stands inside the row's box at its end,
+// a column of the box's fill between its shadow and the box's outline: standing past the box, it
+// lay on the window's blue and against the frame's inner line. Where the view ends sooner still,
+// it moves in until the whole hand shows inside the window's frame: flush with the view's edge it
 // read as a hand cut in half.
 constexpr int FINGER_L_WIDTH = 16, FINGER_EDGE_GAP = 3;
 // The left edge of the grey bands of the own wrestler's face, name and type rows, and the room of
@@ -75,21 +76,26 @@ int FingerX(const Graphics& g, int x, int clearOf = 0) {
 // Half the width of the small arrows, which are drawn from their middle, and the gap the finger
 // keeps from the right one.
 constexpr int ARROW_HALF = 5, FINGER_GAP = 2;
+// The promotion's rows: the value box, 96 to 225 with its outline at 226, ends with the finger
+// (from 210, its shadow at 224), which keeps two pixels from the right arrow of the owner, colour
+// and logo rows. The value of those rows is centred between the two arrows.
+constexpr int ROW_FINGER_X = 210, ROW_RIGHT_ARROW_X = ROW_FINGER_X - 7, ROW_VALUE_X = 159;
 // The middle of the left arrow of the owner, colour and logo rows. On the colour row the swatch
 // (12 square, drawn from its corner) keeps four pixels from that arrow's edge, and the name is
 // centred in what is left before the right arrow.
 constexpr int ROW_LEFT_ARROW_X = 110, COLOUR_SWATCH_SIDE = 12;
+constexpr int ROW_ARROWS_VALUE_X = (ROW_LEFT_ARROW_X + ROW_RIGHT_ARROW_X + 1) / 2;
 constexpr int COLOUR_SWATCH_X = ROW_LEFT_ARROW_X + ARROW_HALF + 4;
 constexpr int COLOUR_NAME_X = 161, COLOUR_NAME_W = 54;
 // The own wrestler's face and type rows: the arrows stand inside the box's outline (140 to 231),
 // the left one two pixels clear of it so that its disc's rim neither merges into the outline nor
-// reads as standing on the row's edge, the right one as far in as the figure rows' so that the
-// finger beside it stays whole inside the window's frame and two pixels clear of its inner line,
-// where its outline ran into the frame's; the type's icon follows the left arrow two pixels
-// clear of it (closer, the arrow's dark rim read as touching the icon's outline), and its name
-// fills what is left before the right arrow, every type's name at the one size that the longest
-// needs there.
-constexpr int CREATE_LEFT_ARROW_X = 148, CREATE_RIGHT_ARROW_X = 211, TYPE_ICON_X = 156;
+// reads as standing on the row's edge, the right one far enough in that the finger beside it, two
+// pixels clear of it, stands inside the box with a column of its fill before the outline, as the
+// finger of the name rows does; the type's icon follows the left arrow two pixels clear of it
+// (closer, the arrow's dark rim read as touching the icon's outline), and its name fills what is
+// left before the right arrow, every type's name at the one size that the longest needs there.
+constexpr int CREATE_FINGER_X = 215, CREATE_LEFT_ARROW_X = 148,
+              CREATE_RIGHT_ARROW_X = CREATE_FINGER_X - 7, TYPE_ICON_X = 156;
 // How far below the top of its row's band the face icon is drawn: the head, 18 pixels from its
 // hair's tips to its chin, is taller than the band's 17, so the tips keep clear of the band's top
 // edge and the chin stands on its foot line.
@@ -400,8 +406,12 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
     // On the colour row the swatch stands between the left arrow and the name: it keeps a gap
     // from the arrow, which is drawn from its middle, and the name keeps clear of the swatch.
     const bool colourRow = row == NEWGAME_ELEMENTID_COLOR;
-    SubForm::DrawString_colorAndFontSizeLimit(g, value, colourRow ? COLOUR_NAME_X : 159, y + 5,
-                                              color, 10, Graphics::ANCHOR_CENTER,
+    const bool arrowRow = row >= NEWGAME_ELEMENTID_GENDER && row <= NEWGAME_ELEMENTID_LOGO;
+    SubForm::DrawString_colorAndFontSizeLimit(g, value,
+                                              colourRow  ? COLOUR_NAME_X
+                                              : arrowRow ? ROW_ARROWS_VALUE_X
+                                                         : ROW_VALUE_X,
+                                              y + 5, color, 10, Graphics::ANCHOR_CENTER,
                                               colourRow ? COLOUR_NAME_W : 92, 7);
     if (colourRow) {
       hub.resWrestlingCom_->DrawSeb(g, COLOUR_SWATCH_X, y + (20 - COLOUR_SWATCH_SIDE) / 2,
@@ -419,12 +429,14 @@ void Draw_type_newGame(SubForm& f, Graphics& g) {
     }
     if (f.page_ != 0) continue;
     if (selected) {
-      hub.resCom_->DrawSeb(g, FingerX(g, 227), 98 + 22 * row, RESCOM_SEB_FINGER_L, 0);
-      if (row >= NEWGAME_ELEMENTID_GENDER && row <= NEWGAME_ELEMENTID_LOGO) {
+      hub.resCom_->DrawSeb(g, FingerX(g, ROW_FINGER_X), 98 + 22 * row, RESCOM_SEB_FINGER_L, 0);
+      if (arrowRow) {
         hub.resCom_->DrawSeb(g, ROW_LEFT_ARROW_X, y + 10, RESCOM_SEB_ARROW02, 3);
-        hub.resCom_->DrawSeb(g, 206, y + 10, RESCOM_SEB_ARROW02, 1);
-        GameView::AddTouch(g, GameView::ID_ARROW, 100, y, 20, 20, KeyBits::KEYID_LEFT);
-        GameView::AddTouch(g, GameView::ID_ARROW, 196, y, 20, 20, KeyBits::KEYID_RIGHT);
+        hub.resCom_->DrawSeb(g, ROW_RIGHT_ARROW_X, y + 10, RESCOM_SEB_ARROW02, 1);
+        GameView::AddTouch(g, GameView::ID_ARROW, ROW_LEFT_ARROW_X - 10, y, 20, 20,
+                           KeyBits::KEYID_LEFT);
+        GameView::AddTouch(g, GameView::ID_ARROW, ROW_RIGHT_ARROW_X - 10, y, 20, 20,
+                           KeyBits::KEYID_RIGHT);
       }
     }
   }
@@ -586,8 +598,8 @@ void DrawCreateTop(SubForm& f, Graphics& g, bool carryOver) {
 // a long name moves left of the middle and shrinks only as far as that room asks. The longest
 // the name window takes, such as eighteen w's, needs a size well below the usual least one there.
 constexpr int NAME_LEFT = 142, NAME_MIDDLE = 186, NAME_RIGHT = 229, NAME_LEAST_SIZE = 4;
-int NameRightEnd(const Graphics& g, bool sideMode) {
-  const int finger = FingerX(g, sideMode ? 241 : 231) +
+int NameRightEnd(const Graphics& g) {
+  const int finger = FingerX(g, CREATE_FINGER_X) +
                      SubForm::apdat_->resCom_->seb[RESCOM_SEB_FINGER_L]->GetSprite(0, 0).X();
   // The text's width is measured in whole pixels: a pixel more keeps the gap whole.
   return std::min(NAME_RIGHT, finger - 2);
@@ -616,7 +628,6 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
   const Array<String> s = ParamS();
   const auto& rows = RowList();
   const int selectedRow = rows[AppData::Clamp(f.select_, 0, rows.Length() - 1)];
-  const bool sideMode = f.pad_ && f.pad_->mode_ == 2;
   // The four row labels share one size, the one that the longest needs on its band.
   Vector<String> labels;
   for (int row = 0; row <= NC_ID_TYPE; row++) labels.Add(SubForm::LT(NC_ID_NAME[row]));
@@ -676,14 +687,14 @@ void DrawCreateRows(SubForm& f, Graphics& g, bool carryOver) {
     } else {
       const String name = row == NC_ID_NAME1 ? s[TitleForm::NEWGAMEPARAMS_CHARA_NAME1]
                                              : s[TitleForm::NEWGAMEPARAMS_CHARA_NAME2];
-      DrawNameBesideFinger(g, name, y + 3, NameRightEnd(g, sideMode));
+      DrawNameBesideFinger(g, name, y + 3, NameRightEnd(g));
     }
     if (selected) {
       // The arrows stand clear of the type's icon and name, each over the middle of its region.
       constexpr int LEFT = CREATE_LEFT_ARROW_X, RIGHT = CREATE_RIGHT_ARROW_X;
       const bool arrows = row == NC_ID_FACE || row == NC_ID_TYPE;
       hub.resCom_->DrawSeb(
-          g, FingerX(g, sideMode ? 241 : 231, arrows ? RIGHT + ARROW_HALF + FINGER_GAP : 0),
+          g, FingerX(g, CREATE_FINGER_X, arrows ? RIGHT + ARROW_HALF + FINGER_GAP : 0),
           29 + 18 * row, RESCOM_SEB_FINGER_L, 0);
       if (arrows) {
         DrawBoxArrows(g, LEFT, RIGHT, y + 8);

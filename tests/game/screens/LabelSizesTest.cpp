@@ -607,8 +607,9 @@ TEST_P(LabelSizesTest, TheShopsFoodAndGoodsShareOneSize) {
   ExpectOneHeight(shown, names);
 }
 
-// Each food's name stands clear of its stock's plate beside it, by a few of the game's pixels:
-// the longest, ending 2 pixels before the plate, read as run into its figures.
+// Each food's name stands clear of its stock's plate beside it, by a gap the eye takes as one
+// between columns: the longest, ending 2 pixels before the plate, read as run into its figures,
+// and 5 before it, still as standing against it.
 TEST_P(LabelSizesTest, TheFoodsNamesStandClearOfTheirStock) {
   StartInTallWindow();
   Vector<Ptr<ItemData>> items;
@@ -633,7 +634,7 @@ TEST_P(LabelSizesTest, TheFoodsNamesStandClearOfTheirStock) {
     while (x < screen.width && !plate(x)) x++;
     ASSERT_LT(x, screen.width) << name << ": no stock beside it";
     measured++;
-    EXPECT_GE(x - area.right, 4.0f * scale)
+    EXPECT_GE(x - area.right, 8.0f * scale)
         << name << " ends " << x - area.right << " screen pixels before its stock";
   }
   EXPECT_GE(measured, 2);

@@ -87,7 +87,8 @@ int RedColumnsBeforeTheBonusIcon(const platform::Bitmap& screen, int scale) {
 }
 
 // Each label is fitted to the room beside its icon, but all of them at the size that the longest
-// needs, so that "Wrestlers" does not shrink alone; none reaches past its tab.
+// needs, so that "Wrestlers" does not shrink alone; none reaches the tab's outline, its last column
+// but one, with a column of the tab's plate kept between: "Wrestlers" ran to it.
 TEST_F(TownLookTest, TheMenusTabLabelsShareOneSizeAndStayOnTheirTabs) {
   StartGame();
   Settle();
@@ -104,7 +105,7 @@ TEST_F(TownLookTest, TheMenusTabLabelsShareOneSizeAndStayOnTheirTabs) {
   for (int i = 0; i < menu->menus_.Length(); i++) {
     if (!areas.contains(labels[i])) continue;
     // Twice the game's pixels: the tabs of the rows not chosen show 58 of them, the chosen 65.
-    EXPECT_LE(areas.at(labels[i]).right, 2 * (i == menu->select_ ? 65 : 58)) << labels[i];
+    EXPECT_LE(areas.at(labels[i]).right, 2 * ((i == menu->select_ ? 65 : 58) - 3)) << labels[i];
   }
 }
 

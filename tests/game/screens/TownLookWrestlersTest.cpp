@@ -770,6 +770,96 @@ TEST_F(TownLookTest, TheTacticsGaugesFollowTheirArrows) {
   EXPECT_EQ(orange(), before);
 }
 
+// The hand of the tactics window's chosen row keeps four pixels of the row's yellow between its
+// tip and the plate's white edge, at both steps of its bob, on every row and in an upright and a
+// wide window: the edge is pale on the yellow, and two pixels short of it the tip read as standing
+// on the plate. Measured on the screen, leftwards from the attack type's icon.
+TEST_F(TownLookTest, TheTacticsHandsTipKeepsClearOfThePlate) {
+  const auto wrestler = FirstWrestlerInTown();
+  ASSERT_TRUE(wrestler);
+  const auto tactics = quilmar::form::TacticsEdit::Open(wrestler, false);
+  hub->Push(tactics);
+  const platform::Rgba yellow{253, 255, 87, 255}, white{255, 255, 255, 255};
+  for (const auto& [width, height] : {std::pair{480, 600}, std::pair{1280, 720}}) {
+    machine.headlessWindow().Resize(width, height);
+    for (int frame = 0; frame < 3; frame++) host.Step();
+    for (int row = 1; row <= 4; row++) {
+      tactics->select_ = row;
+      // Six frames: both steps of the bob.
+      for (int frame = 0; frame < 6; frame++) {
+        const std::string where = std::to_string(width) + "x" + std::to_string(height) + " row " +
+                                  std::to_string(row) + " frame " + std::to_string(frame);
+        test::DrawnTexts drawn;
+        host.Step();
+        drawn.current = nullptr;
+        const auto& hands = drawn.pictures["finger_right.png"];
+        ASSERT_EQ(hands.size(), 1u) << where;
+        const auto& hand = hands[0];
+        const float scale = (hand.right - hand.left) / 16;
+        const pivra::morla::graphics::RectangleF* icon = nullptr;
+        for (const auto& area : drawn.pictures["combo_categories.png"]) {
+          if (area.top < hand.bottom && area.bottom > hand.top) icon = &area;
+        }
+        ASSERT_TRUE(icon) << where;
+        const platform::Bitmap screen = Screen();
+        int least = 1 << 20;
+        // The rows of the icon, which stands on the plate, where the hand reaches them.
+        const int top = static_cast<int>(std::max(hand.top, icon->top));
+        const int bottom = static_cast<int>(std::min(hand.bottom, icon->bottom));
+        for (int y = top; y < bottom; y++) {
+          int x = static_cast<int>(icon->left) - 1;
+          while (x > hand.left && screen.At(x, y) != white) x--;
+          while (x > hand.left && screen.At(x - 1, y) == white) x--;
+          if (x <= hand.left) continue;
+          int gap = 0;
+          while (screen.At(x - 1 - gap, y) == yellow) gap++;
+          // Only the rows where the glove stands beside the plate.
+          if (x - 1 - gap > static_cast<int>(hand.left)) least = std::min(least, gap);
+        }
+        ASSERT_LT(least, 1 << 20) << where << ": the tip was not found";
+        EXPECT_GE(static_cast<float>(least), 4 * scale) << where;
+      }
+    }
+  }
+  TakeLoggedErrors();
+}
+
+// The roster's names keep three pixels from their faces, hair that hangs out of the face's frame
+// included: a ponytail reached to within a pixel of the name's first letter. Measured on the
+// screen, leftwards from each name over the row's white or the chosen row's yellow.
+TEST_F(TownLookTest, TheRostersNamesStandClearOfTheirFaces) {
+  StartGame();
+  Settle();
+  hub->Push(CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU));
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  drawn.current = nullptr;
+  TakeLoggedErrors();
+  const platform::Bitmap screen = Screen();
+  const auto& members = UserData::GetInstance()->memberPlayerDataList_;
+  ASSERT_GE(members.Size(), 2);
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const platform::Rgba white{255, 255, 255, 255}, yellow{253, 255, 87, 255};
+  for (int i = 0; i < members.Size() && i < 6; i++) {
+    const std::string name = members[i]->Get_name(0).Utf8();
+    ASSERT_TRUE(drawn.areas.contains(name)) << name;
+    const auto& text = drawn.areas.at(name);
+    int least = 1 << 20;
+    for (int y = static_cast<int>(text.top); y < static_cast<int>(text.bottom); y++) {
+      int x = static_cast<int>(text.left);
+      // The letter's own first column, then the row's colour up to the face.
+      while (x > 0 && screen.At(x, y) != white && screen.At(x, y) != yellow) x--;
+      int gap = 0;
+      while (x - gap > 0 && (screen.At(x - gap, y) == white || screen.At(x - gap, y) == yellow)) {
+        gap++;
+      }
+      least = std::min(least, gap);
+    }
+    EXPECT_GE(least, 3 * scale) << name;
+  }
+}
+
 // The roster's first page heads its HP meters with the HP label beside the weight's heading: the
 // label stands level with the word, its ink's middle on the middle of the word's capitals, rather
 // than raised against the title bar above them.

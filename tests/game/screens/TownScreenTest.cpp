@@ -1417,6 +1417,51 @@ TEST_F(TownDrawingTest, TheNewGamesHandStaysWholeInANarrowView) {
   TakeLoggedErrors();
 }
 
+// The hand that points at the new game's chosen row stands inside the row's box, a column of the
+// box's fill clear of its outline, on every row of both pages and in an upright and a wide window:
+// it stood over the box's end, its cuff on the window's blue or against the frame's inner line.
+TEST_F(TownDrawingTest, TheNewGamesHandStandsInsideTheChosenRowsBox) {
+  const auto promotion = OpenNewGame();
+  ASSERT_TRUE(promotion);
+  const auto create = MakeRef<quilmar::form::SubForm>(quilmar::form::SubForm::TYPE_NEWGAME_CREATE);
+  create->charaData_ = hub->characterData_[0];
+  // The box's outline, left and right, in the window's pixels: the promotion's rows, then the
+  // own wrestler's face, name, short name and type.
+  const auto check = [&](const Ptr<quilmar::form::SubForm>& screen, int rows, int left, int right,
+                         const std::string& shape) {
+    for (int row = 0; row < rows; row++) {
+      const std::string where =
+          shape + " type " + std::to_string(screen->type_) + ", row " + std::to_string(row);
+      screen->select_ = row;
+      host.Step();
+      test::DrawnTexts drawn;
+      host.Step();
+      const auto& hands = drawn.pictures["finger_l.png"];
+      ASSERT_EQ(hands.size(), 1u) << where;
+      const auto& hand = hands[0];
+      // The hand is 16 of the game's pixels wide; its first column is empty and its last is the
+      // shadow's.
+      const float scale = (hand.right - hand.left) / 16;
+      const auto* window = quilmar::main::WindowFrame::Last();
+      ASSERT_TRUE(window) << where;
+      EXPECT_LE(hand.right, scale * static_cast<float>(window->left + right - 1)) << where;
+      EXPECT_GT(hand.left, scale * static_cast<float>(window->left + left)) << where;
+    }
+  };
+  for (const auto& [width, height] : {std::pair{480, 600}, std::pair{1280, 720}}) {
+    const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+    machine.headlessWindow().Resize(width, height);
+    for (int frame = 0; frame < 3; frame++) host.Step();
+    check(promotion, 5, 96, 226, shape);
+    hub->Push(create);
+    for (int frame = 0; frame < 5; frame++) host.Step();
+    check(create, 4, 140, 231, shape);
+    create->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+  TakeLoggedErrors();
+}
+
 // The facility information's row of the neighbourhood bonus shows the raised parameter's icon
 // beside the value, clear of the kind's picture at the left, whose frame ends at 101.
 TEST_F(TownDrawingTest, TheBonusIconOfAFacilityStandsClearOfItsPicture) {

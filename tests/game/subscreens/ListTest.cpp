@@ -185,7 +185,9 @@ TEST(KeyScrollGrid, LeftAndRightWrapInTheRowOrLeaveThePage) {
 // a value of fewer figures than the list's widest stands at the right of its column's room, and
 // the first letter stands as far from the face as the columns from one another where the list's
 // values leave room for it. A two-figure value beside three-figure ones, and a list of two-figure
-// values, left the first letter 2 pixels from the face and 11 between columns.
+// values, left the first letter 2 pixels from the face and 11 between columns. Up to four figures
+// the first letter keeps four pixels from the face and the last figures four from the row's end,
+// before the scroll bar: a list of three-figure values stood 2 from each.
 TEST(RosterFigures, EachRankAndItsValueReadAsOnePairColumnsApart) {
   using quilmar::form::CharaList;
   constexpr int FACE_RIGHT = 51, ROW_RIGHT = 215, COLUMNS = 5;
@@ -197,7 +199,7 @@ TEST(RosterFigures, EachRankAndItsValueReadAsOnePairColumnsApart) {
     const int first = CharaList::RankColumnLeft(0, largest) - FACE_RIGHT;
     const int between = CharaList::RankColumnLeft(1, largest) -
                         (CharaList::RankFiguresLeft(0, largest) + widest * digitW);
-    EXPECT_GE(first, 2) << largest;
+    EXPECT_GE(first, widest <= 4 ? 4 : 2) << largest;
     EXPECT_GE(first, between - 1) << largest << ": the first letter against the face";
     int64_t value = 1;
     for (int figures = 1; figures <= widest; figures++, value *= 10) {
@@ -205,17 +207,22 @@ TEST(RosterFigures, EachRankAndItsValueReadAsOnePairColumnsApart) {
                 first + (widest - figures) * digitW)
           << largest << ": a short first value against the face";
       for (int k = 0; k < COLUMNS; k++) {
-        const int right = CharaList::RankPairLeft(k, value, largest) + joint + figures * digitW;
+        // The figures' plate runs a step for each figure and, after the wide ones, the last
+        // cell's plain column.
+        const int right = CharaList::RankPairLeft(k, value, largest) + joint +
+                          CharaList::RankFiguresWidth(figures, set);
         EXPECT_EQ(CharaList::RankFiguresLeft(k, largest) - CharaList::RankColumnLeft(k, largest),
                   joint);
-        EXPECT_EQ(right, CharaList::RankFiguresLeft(k, largest) + widest * digitW)
+        EXPECT_EQ(right,
+                  CharaList::RankFiguresLeft(k, largest) + CharaList::RankFiguresWidth(widest, set))
             << largest << " column " << k << ", " << figures << " figures: not at the right";
         if (k + 1 < COLUMNS) {
           EXPECT_GE(CharaList::RankColumnLeft(k + 1, largest) - right,
                     std::max(CharaList::RankFigureGap(set) + 2, 3))
               << largest << " column " << k << ", " << figures << " figures";
         } else {
-          EXPECT_LE(right, ROW_RIGHT) << largest << ", " << figures << " figures";
+          EXPECT_LE(right, ROW_RIGHT - (widest <= 4 ? 4 : 0))
+              << largest << ", " << figures << " figures";
         }
       }
     }
