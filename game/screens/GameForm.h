@@ -328,12 +328,12 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
                         const FixedArray<int, 2>& pointImg);
   void Draw_matchEntry_slideMessage(Graphics& g, int btmY);
   // Where the booked match's banner stands in the view once it has slid in, and whether the
-  // window a screen last drew stands over any of it.
+  // window the screen on top last drew, a sub-screen's or the high score's, stands over any of it.
   struct BannerArea {
     int left, top, right, bottom;
   };
   BannerArea Get_matchEntryBannerArea();
-  bool WindowOverMatchBanner(const SubForm& window);
+  bool WindowOverMatchBanner(const pivra::morla::form::FormBase& top);
   // Whether a window over the town, as its screen last drew it, stands over the box (left, top,
   // right, bottom in pixels of the view) past its rim: the window of the screen on top, or one
   // kept in view under a message over it, other than the menu's. The town's panels that such a

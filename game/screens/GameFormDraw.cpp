@@ -351,8 +351,7 @@ void GameForm::Draw_topBar(Graphics& g) {
   const bool menuOpen = menu && menu->IsMenuWatchDisp();
   // Nor does it show under a window that stands over part of it, as the building window does in
   // a view with no room between it and the money plate: its edge ran through the names.
-  const bool windowOver = top && top->GetId() == SubForm::FORMID_SUB &&
-                          WindowOverMatchBanner(static_cast<const SubForm&>(*top));
+  const bool windowOver = top && WindowOverMatchBanner(*top);
   if (!menuOpen && !windowOver) Draw_matchEntry_slideMessage(g, 0);
 }
 
@@ -446,9 +445,18 @@ void GameForm::Draw_topBarMoney(Graphics& g, const FixedArray<int, 2>& pointX,
   }
 }
 
-bool GameForm::WindowOverMatchBanner(const SubForm& window) {
-  if (!window.hasShownWindow_ || !udat_->Is_matchEntryState(1)) return false;
-  const main::WindowFrame::Area& area = window.shownWindow_;
+bool GameForm::WindowOverMatchBanner(const pivra::morla::form::FormBase& top) {
+  if (!udat_->Is_matchEntryState(1)) return false;
+  // The high score is a screen of its own, opened from the menu, with a sub-screen's window.
+  const main::WindowFrame::Area* shown = nullptr;
+  if (top.GetId() == SubForm::FORMID_SUB) {
+    const auto& window = static_cast<const SubForm&>(top);
+    if (window.hasShownWindow_) shown = &window.shownWindow_;
+  } else if (const auto* rank = dynamic_cast<const quilmar::form::RankForm*>(&top)) {
+    if (rank->hasShownWindow_) shown = &rank->shownWindow_;
+  }
+  if (!shown) return false;
+  const main::WindowFrame::Area& area = *shown;
   const BannerArea banner = Get_matchEntryBannerArea();
   return area.left < banner.right && banner.left < area.right && area.top < banner.bottom &&
          banner.top < area.bottom;

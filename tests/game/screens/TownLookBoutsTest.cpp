@@ -20,6 +20,7 @@
 #include "game/match/MatchManager.h"
 #include "game/screens/GameForm.h"
 #include "game/screens/GameView.h"
+#include "game/screens/RankForm.h"
 #include "game/shell/draw/WindowFrame.h"
 #include "game/state/TournamentRound.h"
 #include "game/state/UserData.h"
@@ -763,6 +764,16 @@ TEST_F(TownLookTest, TheMatchBannerWaitsBehindAWindowOverPartOfIt) {
     window->Pop();
     Settle();
   }
+  // The high score, a screen of its own opened from the menu, stands over the banner's lower half
+  // in the upright window, as over the popularity panel.
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
+  EXPECT_TRUE(TextsAfter(8).contains(date)) << "no banner over the town";
+  const auto rank = MakeRef<quilmar::form::RankForm>();
+  hub->Push(rank);
+  EXPECT_FALSE(TextsAfter(8).contains(date)) << "the banner shows under the high score";
+  rank->Pop();
+  Settle();
 }
 
 // On a match day the town shows the event backdrop in place of its streets and its top bar: a

@@ -79,7 +79,7 @@ class TownPlayTest : public MachineTest {
   explicit TownPlayTest(Drawing drawing = Drawing::Counted, const std::string& language = "en")
       : MachineTest({.width = 480, .height = 600, .graphics = drawing, .language = language}),
         host([] { return Ref<pivra::morla::ui::IApplication>(MakeRef<quilmar::main::Main>()); },
-             MakeRef<pivra::morla::native::ScriptedPlugin>()) {
+             player) {
     for (int frame = 0; frame < 3000 && !IsTop(AppData::FORMID_TITLE); frame++) host.Step();
     hub = AppData::GetInstance();
   }
@@ -352,6 +352,9 @@ class TownPlayTest : public MachineTest {
     return sub ? sub->text_ : String("(no window)");
   }
 
+  // Answers the questions the game asks, and keeps a record of them.
+  Ref<pivra::morla::native::ScriptedPlugin> player =
+      MakeRef<pivra::morla::native::ScriptedPlugin>();
   pivra::morla::host::Host host;
   Ptr<AppData> hub;
 
