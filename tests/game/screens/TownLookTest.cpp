@@ -1008,6 +1008,58 @@ TEST_P(TopBarWindowsTest, TheItemListAndTheShopStandInTheMiddleOfAnUprightView) 
   }
 }
 
+// A window stands aside from the middle of the view only where that brings a plate of the top bar
+// into sight, one that it would stand over in the middle: the plates it stands over wait behind it
+// whole, so a step aside that leaves it over the same plates gains nothing. In the 1280 × 720
+// window the wrestler information stood 16 pixels right of the middle, over the date's plate and
+// the money's all the same, where the booked match's banner left it room in the middle.
+TEST_P(TopBarWindowsTest, AWindowStandsAsideOnlyToBringAPlateIntoSight) {
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  hub->ClearPopupMessages();
+  const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const std::vector<Panel> plates = {Panels(viewW)[0], Panels(viewW)[1]};
+  const std::vector<std::pair<std::string, std::function<Ref<SubForm>()>>> windows{
+      {"the wrestler information",
+       [&] {
+         return quilmar::form::CharaInfo::Open(
+             wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST);
+       }},
+      {"the roster", [] { return CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU); }},
+      {"the learning page", [&] { return TypeLearn::Open(hub->typeData_[0], wrestler, false); }},
+      {"Buy facilities", [] { return MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT); }},
+      {"Match Entry", [] { return MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP); }},
+      {"Choose Opponent",
+       [&] { return quilmar::form::booking::OpenOpponents(hub->organizationData_[1]); }},
+      {"Build", [] { return MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2); }}};
+  for (const auto& [name, open] : windows) {
+    const Pictures pictures = PushOverTown(open, viewW);
+    const auto& window = pictures.window;
+    ASSERT_TRUE(window->hasShownWindow_) << name << " drew no window";
+    const auto& area = window->shownWindow_;
+    const int width = area.right - area.left;
+    // A window of an odd width stands half a pixel to one side.
+    const int aside = area.left - (viewW - width) / 2;
+    if (std::abs(aside) > 1) {
+      KeepShot("aside-" + GetParam() + "-" + name.substr(0, 8));
+      quilmar::main::WindowFrame::Area middle = area;
+      middle.left -= aside;
+      middle.right -= aside;
+      int shown = 0, hidden = 0;
+      for (const Panel& p : plates) {
+        if (Behind(middle, p) && !Behind(area, p)) shown++;
+        if (!Behind(middle, p) && Behind(area, p)) hidden++;
+      }
+      EXPECT_TRUE(shown > 0 && hidden == 0)
+          << name << " stands " << aside << " pixels aside from the middle, at " << area.left
+          << " to " << area.right << " of " << viewW << ", and brings no plate into sight";
+    }
+    window->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, TopBarWindowsTest,
                          testing::Values("en", "ja", "en-900", "ja-900", "en-1280", "ja-1280",
                                          "ja-1100"));
