@@ -625,12 +625,14 @@ TEST_P(LabelSizesTest, TheShopsSellListSharesTheBuyingListsSize) {
       MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, Shop::SHOPPINGTYPE_BUY_COOK);
   hub->Push(buying);
   Areas shown = OnScreenTextsAfter(5);
+  KeepShot(std::string("buy-food-") + GetParam());
   ASSERT_TRUE(shown.contains(bought)) << bought;
   Areas both = {{"bought " + bought, shown.at(bought)}};
   buying->Pop();
   for (int frame = 0; frame < 3; frame++) host.Step();
   hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, Shop::SHOPPINGTYPE_SELL));
   shown = OnScreenTextsAfter(5);
+  KeepShot(std::string("sell-list-") + GetParam());
   ASSERT_TRUE(shown.contains(name)) << name;
   both["sold " + name] = shown.at(name);
   ExpectOneHeight(both, {"bought " + bought, "sold " + name});
