@@ -1384,8 +1384,9 @@ TEST_F(TownLookTest, ATypePagesGrowthArrowsStandByTheirOwnFiguresWhole) {
     EXPECT_EQ(weightFall.count, 1) << where;
     EXPECT_LE(std::max(hpRise.right, weightFall.right), left + scale * 163)
         << where << ": the left column's arrows stand against the stamina icon";
-    // After the right column's ranks: two rising, three falling, each on its own row.
-    const Arrows rise = arrows(221, 240, green), fall = arrows(221, 240, red);
+    // After the right column's ranks: two rising, three falling, each on its own row. The band
+    // ends at the window's right side, 228, where a wide view's town shows its grass.
+    const Arrows rise = arrows(221, 228, green), fall = arrows(221, 228, red);
     EXPECT_EQ(rise.count, 2) << where;
     EXPECT_EQ(fall.count, 3) << where;
     EXPECT_LT(std::max(rise.bottom, fall.bottom), heading - scale)
