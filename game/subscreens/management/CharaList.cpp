@@ -45,6 +45,8 @@ constexpr int HP_HEADING_SCALE = 2, HP_HEADING_Y = 46;
 constexpr int FACE_X = 38, NAME_X = 59, NAME_ROOM = 58;
 // The gear page's slots keep three pixels from the face's hair, as the names do.
 constexpr int GEAR_X = NAME_X;
+// The levels page's columns, their headings above them, 44 apart.
+constexpr int LEVEL_COLUMN_X = 68;
 // The HP meter stands a few pixels clear of the names' room, which ends at 117: a name that
 // filled it stood against the meter.
 constexpr int HP_METER_X = 123;
@@ -443,7 +445,7 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, in
       break;
     case 2:
       for (int t = 1; t <= 4; t++) {
-        const int x = 68 + 44 * (t - 1);
+        const int x = LEVEL_COLUMN_X + 44 * (t - 1);
         const int level = c.Get_attackType_lv(t);
         // "Lv" stands against its level, so that it is read with it and not with the one before.
         // A long level moves the column right rather than the plate left, which would bring the
@@ -525,7 +527,8 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
         break;
       case 2:
         for (int t = 1; t <= 4; t++) {
-          data::ActionData::Draw_categoryIcon(g, 66 + 44 * (t - 1), 46, Graphics::ANCHOR_CENTER, t);
+          data::ActionData::Draw_categoryIcon(g, LEVEL_COLUMN_X + 44 * (t - 1), 46,
+                                              Graphics::ANCHOR_CENTER, t);
         }
         break;
       case 3:
