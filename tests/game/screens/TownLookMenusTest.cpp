@@ -390,7 +390,7 @@ TEST_F(TownLookTest, TheQuantityDialogsHandKeepsOffTheItemsIcon) {
 
 // The event list's faces of those keen to take part keep clear of the cost's icon and figures:
 // three faces ran into a cost of three figures, and six ran over it. The last face's hair may
-// reach past its square, as a ponytail does, and keeps a column clear of the icon too.
+// reach past its square, as a ponytail does, and keeps three columns clear of the icon too.
 TEST_F(TownLookTest, TheEventListsKeenFacesStandClearOfTheCost) {
   StartGame();
   Settle();
@@ -403,7 +403,7 @@ TEST_F(TownLookTest, TheEventListsKeenFacesStandClearOfTheCost) {
   const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
   const int costLeft =
       213 - UserData::Get_costType_valueWidth(UserData::COSTTYPE_RP_TRAINING, 100, 3);
-  // The list's columns of the cost and the one before it, down the list's rows, as drawn with
+  // The list's columns of the cost and the three before it, down the list's rows, as drawn with
   // `keen` faces in each row, `last` the last of them.
   const auto costColumns = [&](int keen, const Ptr<quilmar::data::CharacterData>& last) {
     for (const auto& event : hub->clubActivityData_) {
@@ -418,7 +418,7 @@ TEST_F(TownLookTest, TheEventListsKeenFacesStandClearOfTheCost) {
     KeepShot("event-list-keen-" + std::to_string(keen));
     std::vector<uint32_t> pixels;
     for (int y = scale * 80; y < scale * 200; y++) {
-      for (int x = scale * (costLeft - 1); x < scale * 213; x++) {
+      for (int x = scale * (costLeft - 3); x < scale * 213; x++) {
         const platform::Rgba c = screen.At(x, y);
         pixels.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
       }

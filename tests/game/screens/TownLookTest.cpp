@@ -1878,3 +1878,45 @@ INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, PlacingButtonsLookTest,
                          testing::Values("en", "ja", "en-900", "en-1280", "en-1100", "ja-1100"));
 
 }  // namespace
+
+// Give item's header face stands a column off the window's inner frame, and its name keeps three
+// pixels from the face's hair, a ponytail past the square included: the face stood flush on the
+// frame and the ponytail touched the name.
+TEST_F(TownLookTest, GiveItemsHeaderFaceKeepsOffTheFrameAndItsNameClearOfTheHair) {
+  using quilmar::form::ItemList;
+  ASSERT_TRUE(FirstWrestlerInTown());
+  constexpr int SCALE = 2;
+  const platform::Rgba grey{156, 156, 156, 255};
+  const auto& members = UserData::GetInstance()->memberPlayerDataList_;
+  ASSERT_GE(members.Size(), 2);
+  for (int w = 0; w < members.Size(); w++) {
+    const auto wrestler = members[w];
+    const std::string name = wrestler->Get_name(0).Utf8();
+    FixedArray<int, 4> reach{};
+    test::DrawOnBareCanvas(240, 240, [&](pivra::morla::ui::Graphics& g) {
+      reach = quilmar::game::DrawnReach(
+          g, 0, 0, [&] { wrestler->Draw_faceIcon2(g, 0, 0, 2, 0, 0, 0, true); });
+    });
+    ASSERT_TRUE(OpenOverTheTown(ItemList::Open(ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler)));
+    const auto areas = TextsAfter(5);
+    ASSERT_TRUE(areas.contains(name)) << name;
+    const auto* window = quilmar::main::WindowFrame::Last();
+    ASSERT_TRUE(window);
+    const platform::Bitmap shot = Screen();
+    // The face's square: its grey frame's first column on the name's rows.
+    const auto& text = areas.at(name);
+    int face = -1;
+    for (int x = SCALE * window->left; x < static_cast<int>(text.left) && face < 0; x++) {
+      for (int y = static_cast<int>(text.top); y < static_cast<int>(text.bottom); y++) {
+        if (shot.At(x, y) == grey) {
+          face = x;
+          break;
+        }
+      }
+    }
+    ASSERT_GE(face, 0) << name << ": no face before the name";
+    EXPECT_GE(face, SCALE * (window->left + window->frame + 2)) << name << ": on the frame";
+    EXPECT_GE(static_cast<int>(text.left) - (face + SCALE * std::max(reach[2], 16)), SCALE * 3)
+        << name << ": against the hair";
+  }
+}
