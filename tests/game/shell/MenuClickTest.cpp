@@ -1941,8 +1941,14 @@ TEST_F(MenuClickTest, ClicksThatComeOneAFrameEachReachTheWindowTheOneBeforeOpene
                                       {false, Finger::Taps},
                                       {false, Finger::Stays}}) {
       byFinger = finger;
-      // Frames between one click and the next as they come in: none, or a few.
-      for (const int apart : {0, 1, 2, 4}) {
+      // Frames between one click and the next as they come in: none, or a few; fewer under the
+      // sanitizers, which play these towns many times slower.
+#if defined(__SANITIZE_ADDRESS__)
+      constexpr int APART[] = {0, 2};
+#else
+      constexpr int APART[] = {0, 1, 2, 4};
+#endif
+      for (const int apart : APART) {
         SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") +
                      (byM                       ? "an M"
                       : finger == Finger::Taps  ? "taps of a finger"
