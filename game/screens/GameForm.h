@@ -334,6 +334,10 @@ class GameForm final : public SceneForm<GameForm>, public game::TownClock, publi
   };
   BannerArea Get_matchEntryBannerArea();
   bool WindowOverMatchBanner(const pivra::morla::form::FormBase& top);
+  // The top bar's two plates in pixels of a view `viewW` wide, each as the pictures it is drawn
+  // from: the date's, then the money's with the two point plates under it. A window over any
+  // picture of a plate has the whole plate wait behind it.
+  static FixedArray<Vector<BannerArea>, 2> Get_topBarPlates(int viewW);
   // Whether a window over the town, as its screen last drew it, stands over the box (left, top,
   // right, bottom in pixels of the view) past its rim: the window of the screen on top, or one
   // kept in view under a message over it, other than the menu's. The town's panels that such a

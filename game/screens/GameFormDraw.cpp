@@ -328,18 +328,15 @@ void GameForm::Draw_topBar(Graphics& g) {
   const FixedArray<int, 2> pointX{w - 105, w - 52};
   const FixedArray<int, 2> pointImg{RESWRESTLINGCOM_IMG_POINT_PLATE0,
                                     RESWRESTLINGCOM_IMG_POINT_PLATE1};
-  const auto& leftImg = com->img[RESWRESTLINGCOM_IMG_TOPBAR];
-  const auto& rightImg = com->img[RESWRESTLINGCOM_IMG_TOPBAR_RIGHT];
-  const auto under = [&](int left, int top, int right, int bottom) {
-    return WindowOverTown(left, top, right, bottom);
-  };
-  const bool dateShown = !leftImg || !under(0, 0, leftImg->GetWidth(), leftImg->GetHeight());
-  bool moneyShown = !rightImg || !under(w - rightImg->GetWidth(), 0, w, rightImg->GetHeight());
-  for (int i = 0; i < 2 && moneyShown; i++) {
-    if (const auto& plate = com->img[pointImg[i]]) {
-      moneyShown = !under(pointX[i], 22, pointX[i] + plate->GetWidth(), 22 + plate->GetHeight());
+  const FixedArray<Vector<BannerArea>, 2> plates = Get_topBarPlates(w);
+  const auto shown = [&](int plate) {
+    for (const BannerArea& box : plates[plate]) {
+      if (WindowOverTown(box.left, box.top, box.right, box.bottom)) return false;
     }
-  }
+    return true;
+  };
+  const bool dateShown = shown(0);
+  const bool moneyShown = shown(1);
   if (dateShown) Draw_topBarDate(g, ints);
   if (moneyShown) Draw_topBarMoney(g, pointX, pointImg);
   // The menu's column of tabs, and a sub-menu beside it, stand where the banner lies; the banner
@@ -353,6 +350,28 @@ void GameForm::Draw_topBar(Graphics& g) {
   // a view with no room between it and the money plate: its edge ran through the names.
   const bool windowOver = top && WindowOverMatchBanner(*top);
   if (!menuOpen && !windowOver) Draw_matchEntry_slideMessage(g, 0);
+}
+
+FixedArray<Vector<GameForm::BannerArea>, 2> GameForm::Get_topBarPlates(int viewW) {
+  FixedArray<Vector<BannerArea>, 2> plates;
+  const auto hub = AppData::GetInstance();
+  const auto& com = hub ? hub->resWrestlingCom_ : nullptr;
+  if (!com) return plates;
+  if (const auto& left = com->img[RESWRESTLINGCOM_IMG_TOPBAR]) {
+    plates[0].Add({0, 0, left->GetWidth(), left->GetHeight()});
+  }
+  if (const auto& right = com->img[RESWRESTLINGCOM_IMG_TOPBAR_RIGHT]) {
+    plates[1].Add({viewW - right->GetWidth(), 0, viewW, right->GetHeight()});
+  }
+  const FixedArray<int, 2> pointX{viewW - 105, viewW - 52};
+  const FixedArray<int, 2> pointImg{RESWRESTLINGCOM_IMG_POINT_PLATE0,
+                                    RESWRESTLINGCOM_IMG_POINT_PLATE1};
+  for (int i = 0; i < 2; i++) {
+    if (const auto& plate = com->img[pointImg[i]]) {
+      plates[1].Add({pointX[i], 22, pointX[i] + plate->GetWidth(), 22 + plate->GetHeight()});
+    }
+  }
+  return plates;
 }
 
 bool GameForm::WindowOverTown(int left, int top, int right, int bottom) const {

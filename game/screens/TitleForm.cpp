@@ -6,6 +6,7 @@
 
 #include "framework/app/canvas/Canvas.h"
 #include "framework/app/form/FormManagerBase.h"
+#include "framework/app/input/InputContext.h"
 #include "framework/app/root/IApplication.h"
 #include "framework/app/surface/TouchEvent.h"
 #include "framework/foundation/config/Config.h"
@@ -37,6 +38,7 @@
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/menus/Menus.h"
 #include "game/town/GameUtil.h"
+#include "platform/Input.h"
 #include "slots/common.h"
 #include "slots/title.h"
 #include "slots/wrestling_com.h"
@@ -171,6 +173,13 @@ bool TitleForm::ProcessBackKey() {
 }
 
 bool TitleForm::OnTouchEvent(pivra::morla::surface::TouchEvent& e) {
+  using pivra::morla::surface::TouchEvent;
+  if (e.component && e.component->id == GameView::ID_TITLEMENU) {
+    // A button answers only a press begun while it stood: the click that ends the logo's drop
+    // must not press the button that comes up under it.
+    if (e.type == TouchEvent::TYPE_DOWN) pressBeforeMenu_ = false;
+    if (pressBeforeMenu_) return false;
+  }
   if (state_ == STATE_MENU && e.type == pivra::morla::surface::TouchEvent::TYPE_UP && e.component &&
       e.component->id == GameView::ID_RECT &&
       (e.component->value & ~0xFFFF) == GameView::VALUE_PIVRAAD) {
@@ -249,6 +258,7 @@ FixedArray<String, 2> TitleForm::Get_titleMenuStrs() { return {LT("スタート"
 
 bool TitleForm::Update() {
   MyFormBase::Update();
+  NotePressStart();
   titleFrame_ = std::min(titleFrame_ + 1, TITLE_FRAME_MAX);
   frame_ = frame_ >= 2147483647 ? 1 : frame_ + 1;
   Update_titleAnimeGuest();
@@ -269,6 +279,20 @@ bool TitleForm::Update() {
     UpdateSaveSlot(select);
   }
   return true;
+}
+
+void TitleForm::NotePressStart() {
+  // A press reaches the regions only in the touch pass after the update, so the devices tell here
+  // whether the picture the press was made on, the last one drawn, showed the buttons.
+  namespace context = pivra::morla::ui::context;
+  const platform::Input& devices = context::Devices();
+  bool held = devices.GetMouseButton(0);
+  for (const platform::Touch& finger : devices.Touches()) {
+    held = held || (finger.phase != platform::TouchPhase::Ended &&
+                    finger.phase != platform::TouchPhase::Canceled);
+  }
+  if (held && !pointerHeld_) pressBeforeMenu_ = titleFrame_ < title_anime[1];
+  pointerHeld_ = held;
 }
 
 void TitleForm::UpdateMenu(bool select) {

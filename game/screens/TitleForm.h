@@ -133,6 +133,8 @@ class TitleForm final : public MyFormBase {
   static inline bool isUse_continueGameData_ = false;
 
  private:
+  // Notes, as a press begins, whether the buttons stood in the picture it was made on.
+  void NotePressStart();
   void UpdateMenu(bool select);
   void UpdateSaveSlot(bool select);
   // The slot's automatic save when it holds a game, else its manual save.
@@ -143,6 +145,11 @@ class TitleForm final : public MyFormBase {
   void DrawLogo(Graphics& g, int h);
   void DrawMenu(Graphics& g, int h);
   void DrawSlotRow(Graphics& g, int row, int y);
+
+  // Whether the mouse's button or a finger was down at the last update, and whether the press
+  // then held began before the menu's buttons were drawn.
+  bool pointerHeld_ = false;
+  bool pressBeforeMenu_ = false;
 };
 
 }  // namespace quilmar::form

@@ -360,8 +360,11 @@ void FormManager::KeepMenuKeyForTown() {
   // the Back key of the placing, which the Menu key replaced as it was let go, asked for no menu.
   const bool menuStood = otherThanMenuAt_ < asItCame;
   const bool saveStood = otherThanSaveAt_ < asItCame;
+  // A press the window held off came down over it, after Back had gone: a new click on the key.
+  const bool heldOffMenuStood = menuStood || heldOffAt > otherThanMenuAt_;
+  const bool heldOffSaveStood = saveStood || heldOffAt > otherThanSaveAt_;
   const bool clickedMenu =
-      heldOffNew && menuStood && surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1]);
+      heldOffNew && heldOffMenuStood && surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1]);
   // And so did a click that came down on it in the frames before the window was put up, and is let
   // go over the window, where the town's key no longer stands.
   const int64_t begunAt = canvas->PressBegunAt();
@@ -377,10 +380,10 @@ void FormManager::KeepMenuKeyForTown() {
   const bool typedSave =
       saveKeyNew && saveKeyAt >= asItCame && !HasKeyOfItsOwn(*canvas, saveSoftKey_);
   const bool clickedSave =
-      saveStood &&
-      ((heldOffNew && surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1], true)) ||
-       (begunAsItCame &&
-        surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1], true)));
+      (heldOffNew && heldOffSaveStood &&
+       surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1], true)) ||
+      (begunAsItCame && saveStood &&
+       surface::GamePad::WasSpotOfKeptSoftKey(begunPoint[0], begunPoint[1], true));
   if (overTown && unaskedWindow_.Lock() == top && early) {
     const bool menu = unanswered || pressedAsItCame || clickedMenu || clickedMenuAsItCame;
     if (menu || typedSave || clickedSave) {
@@ -398,10 +401,10 @@ void FormManager::KeepMenuKeyForTown() {
   const bool saveFree = !HasKeyOfItsOwn(*canvas, saveSoftKey_);
   if (following && keptAsk_ == Ask::None) {
     const bool typed = saveKeyNew && saveKeyAt >= followingWindowShownAt_ && saveFree;
-    const bool menu = unanswered || (heldOffNew && menuStood &&
+    const bool menu = unanswered || (heldOffNew && heldOffMenuStood &&
                                      surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1]));
-    const bool clicked =
-        heldOffNew && saveStood && surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1], true);
+    const bool clicked = heldOffNew && heldOffSaveStood &&
+                         surface::GamePad::WasSpotOfKeptSoftKey(point[0], point[1], true);
     if (menu || typed || clicked) {
       keptAsk_ = menu ? Ask::Menu : Ask::Save;
       menuKeyKeptFrames_ = 0;

@@ -81,6 +81,22 @@ Vector<Figure> PopularityFigures() {
   return figures;
 }
 
+// Which of the top bar's plates a window over (left, top) to (right, bottom) of the view stands
+// over, a bit each: those wait behind it whole, their figures with them (GameForm).
+int PlatesBehind(int viewW, int left, int top, int right, int bottom) {
+  const auto plates = form::GameForm::Get_topBarPlates(viewW);
+  const WindowFrame::Area window{left, top, right, bottom, 0};
+  int behind = 0;
+  for (int i = 0; i < plates.Length(); i++) {
+    for (const auto& box : plates[i]) {
+      if (form::GameForm::Overlaps(window, box.left, box.top, box.right, box.bottom)) {
+        behind |= 1 << i;
+      }
+    }
+  }
+  return behind;
+}
+
 // Moves the origin so that a window frame at (left, top), w × h in the 240 × 240 area, leaves
 // every figure of the top bar either whole or wholly covered: below the bar when the view has
 // the room, else at the nearest height below. Where no height serves, as in a view on its side no
@@ -193,6 +209,15 @@ void KeepTopBarFiguresWhole(Graphics& g, int left, int top, int w, int h) {
         if (f.top < 20 && f.left < x1 && f.right > x0) firstRow = std::max(firstRow, f.bottom + 1);
       }
       if (firstRow > t0 && firstRow - t0 <= below) dy = firstRow - t0;
+    }
+    // The figures left whole are worth the move only with their plate: a window that would
+    // still stand over every plate it stands over here, which wait behind it whole, keeps its
+    // place. In a wide view the wrestler information stepped aside from the middle for the
+    // date's week, which was gone with its plate either way.
+    if (pass == 1 && (dx != 0 || dy != 0)) {
+      const int here = PlatesBehind(viewW, x0, t0, x1, t0 + h);
+      const int there = PlatesBehind(viewW, x0 + dx, t0 + dy, x1 + dx, t0 + dy + h);
+      if ((there & ~here) != 0 || there == here) return;
     }
     if (dx != 0 || dy != 0) g.SetOrigin(static_cast<float>(ox + dx), static_cast<float>(oy + dy));
     return;

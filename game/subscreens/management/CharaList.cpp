@@ -43,6 +43,10 @@ constexpr int HP_HEADING_SCALE = 2, HP_HEADING_Y = 46;
 // touching it; the names follow it, three pixels clear of the face's picture, whose hair may hang
 // out of its frame: a ponytail reached to within a pixel of the name.
 constexpr int FACE_X = 38, NAME_X = 59, NAME_ROOM = 58;
+// The gear page's slots keep three pixels from the face's hair, as the names do.
+constexpr int GEAR_X = NAME_X;
+// The levels page's columns, their headings above them, 44 apart.
+constexpr int LEVEL_COLUMN_X = 68;
 // The HP meter stands a few pixels clear of the names' room, which ends at 117: a name that
 // filled it stood against the meter.
 constexpr int HP_METER_X = 123;
@@ -441,20 +445,23 @@ void DrawRow(SubForm& f, Graphics& g, CharacterData& c, int y, bool selected, in
       break;
     case 2:
       for (int t = 1; t <= 4; t++) {
-        const int x = 66 + 44 * (t - 1);
+        const int x = LEVEL_COLUMN_X + 44 * (t - 1);
         const int level = c.Get_attackType_lv(t);
         // "Lv" stands against its level, so that it is read with it and not with the one before.
-        SubForm::Draw_strLv(g, FiguresLeft(x + 12, level) - 2, y + 6, Graphics::ANCHOR_RIGHT,
-                            false);
-        hub.DrawNumImage2(g, 3, level, x + 12, y + 6, 0, Graphics::ANCHOR_RIGHT);
+        // A long level moves the column right rather than the plate left, which would bring the
+        // first plate onto the face's hair.
+        const int lvW = SubForm::Get_drawStrLvLen(true);
+        const int right = std::max(x + 12, x - 9 + lvW + 2 + 8 * AppData::GetFig(level));
+        SubForm::Draw_strLv(g, FiguresLeft(right, level) - 2, y + 6, Graphics::ANCHOR_RIGHT, false);
+        hub.DrawNumImage2(g, 3, level, right, y + 6, 0, Graphics::ANCHOR_RIGHT);
       }
       break;
     case 3:
       for (int i = 0; i < CharacterData::EQUIP_NUM; i++) {
         if (const Ptr<ItemData> item = c.Get_equipData(i, 0)) {
-          item->Draw_icon(g, 55 + 16 * i, y + 2, false, false);
+          item->Draw_icon(g, GEAR_X + 16 * i, y + 2, false, false);
         } else {
-          ItemData::Draw_notEquipIcon(g, 55 + 16 * i, y + 2);
+          ItemData::Draw_notEquipIcon(g, GEAR_X + 16 * i, y + 2);
         }
       }
       for (int t = 0; t < CharacterData::EQUIP_TYPENUM; t++) {
@@ -520,7 +527,8 @@ void Draw_type_charaList(SubForm& f, Graphics& g) {
         break;
       case 2:
         for (int t = 1; t <= 4; t++) {
-          data::ActionData::Draw_categoryIcon(g, 66 + 44 * (t - 1), 46, Graphics::ANCHOR_CENTER, t);
+          data::ActionData::Draw_categoryIcon(g, LEVEL_COLUMN_X + 44 * (t - 1), 46,
+                                              Graphics::ANCHOR_CENTER, t);
         }
         break;
       case 3:

@@ -282,9 +282,11 @@ void ItemList::Draw_type_itemList(SubForm& f, Graphics& g) {
   const bool useMode = f.procType_ == ItemList::ITEMLIST_PROCTYPE_USEITEM;
   if (useMode && f.charaData_) {
     // Two pixels under the header's middle, so that the hair above the face keeps off the title
-    // band's foot; the face's square still ends above the list's box.
-    f.charaData_->Draw_faceIcon2(g, 18, 43, 2, 0, 0, 0, true);
-    Text(g, f.charaData_->Get_name(0), 37, 45, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 50);
+    // band's foot; the face's square still ends above the list's box. A column of the header
+    // stands between the face and the window's frame, and the name keeps three pixels from hair
+    // that hangs past the square.
+    f.charaData_->Draw_faceIcon2(g, 19, 43, 2, 0, 0, 0, true);
+    Text(g, f.charaData_->Get_name(0), 40, 45, AppData::COLOR_WHITE, 10, Graphics::ANCHOR_LEFT, 50);
     if (!ItemData::charaUseItemDataList.IsEmpty()) {
       Text(g, f.LT("<0>個選択中", QueuedTotal()), 135, 45, Rgb(94, 223, 255), 10,
            Graphics::ANCHOR_CENTER, 80);

@@ -679,14 +679,15 @@ void DrawSubColumn(SubForm& f, Graphics& g) {
     const String& label = labels[i];
     const bool marked = SubPlateIsNew(f, id);
     // Under a mark the label stands lower on its plate, clear of it.
-    const int drop = marked && i > 0 ? 2 : 0;
+    const int drop = marked && i > 0 ? 3 : 0;
     SubForm::DrawString_colorAndFontSize(
         g, label, x + SUB_LABEL_X, yi + 5 + drop + (wide ? 1 : 0) + (10 - size) / 2,
         lit ? AppData::COLOR_BLACK : AppData::COLOR_WHITE, size, Graphics::ANCHOR_CENTER);
     // The mark sits on the plate's top edge, high enough to keep clear of a long label; below the
-    // first plate it keeps off the plate above.
+    // first plate it stands on the plate's own top row, off the foot of the plate above, which
+    // ends in the row before.
     if (marked) {
-      SubForm::Draw_newMark(g, x + 58, yi - (i > 0 ? 1 : 3), f.frame2_, Graphics::ANCHOR_LEFT);
+      SubForm::Draw_newMark(g, x + 58, yi - (i > 0 ? 0 : 3), f.frame2_, Graphics::ANCHOR_LEFT);
     }
     // Registered through the drawing context, so that a plate drawn beside a screen that moves
     // its origin, as the title does in a wide window, is touched where it is seen.

@@ -41,8 +41,8 @@ bool IsBuy(const SubForm& f) { return f.value1_ < Shop::SHOPPINGTYPE_SELL; }
 
 struct ListState {
   Vector<Ptr<ItemData>> items;
-  // The names that the list's size is fitted to: its own, and in a buying list those of the
-  // other buying list too, so that food and goods stand at one size.
+  // The names that the list's size is fitted to: its own and those of the buying lists, so that
+  // goods, food and what is sold stand at one size.
   Vector<String> fitted;
 };
 
@@ -202,11 +202,12 @@ void Init_type_shop_itemSelect(SubForm& f) {
   }
   if (!isBuy) f.SetSoftLabel("", AppData::softLabels_[AppData::SOFT_MODORU], nullptr, nullptr);
   for (int i = 0; i < s.items.Size(); i++) s.fitted.Add(s.items[i]->Get_name());
-  if (isBuy) {
+  // Every list of the shop takes the size of the buying lists' names, the sell list too, so that
+  // a name does not change size from one list to the next.
+  for (const int type : {Shop::SHOPPINGTYPE_BUY_GOODS, Shop::SHOPPINGTYPE_BUY_COOK}) {
+    if (type == f.value1_) continue;
     Vector<Ptr<ItemData>> other;
-    game::Offers::Create_shopItemList(other, f.value1_ == Shop::SHOPPINGTYPE_BUY_COOK
-                                                 ? Shop::SHOPPINGTYPE_BUY_GOODS
-                                                 : Shop::SHOPPINGTYPE_BUY_COOK);
+    game::Offers::Create_shopItemList(other, type);
     for (int i = 0; i < other.Size(); i++) s.fitted.Add(other[i]->Get_name());
   }
   Shop::SetHelpMsgInit(isBuy);
@@ -301,8 +302,7 @@ void Draw_type_shop_itemSelect(SubForm& f, Graphics& g) {
   KeepInView(f.select_, f.scrollValue_, n, ROWS);
   // The names of the whole list share one size, the one that the longest needs in its room, so
   // that a long name neither stands small among the others nor changes size as the list scrolls;
-  // the two buying lists share it, so that the shop's names do not change size from one to the
-  // other.
+  // the shop's lists share it, so that a name does not change size from one list to another.
   Vector<String> names;
   for (int i = 0; i < n; i++) names.Add(s.items[i]->Get_name());
   const int nameSize = SubForm::Get_strFitLen_fontSizeOfAll(g, s.fitted, 10, NAME_ROOM, 7);

@@ -321,9 +321,10 @@ void Draw_schoolActivity_select(SubForm& f, Graphics& g) {
       // The faces, 16 wide and 15 apart about x 153, keep clear of the cost's icon: three and a
       // cost of three figures overlapped it. A row that would reach it moves left, up to the
       // name's room, and closes up beyond that. Each face covers the hair of the one before it,
-      // but the last one's hair may reach past its square, as a ponytail does, and is measured.
+      // but the last one's hair may reach past its square, as a ponytail does, and is measured: it
+      // keeps three pixels from the icon.
       const int costLeft = 213 - UserData::Get_costType_valueWidth(event.costType_, cost, style);
-      const int roomLeft = EVENT_ICON_X + 19 + EVENT_NAME_W + 1, roomRight = costLeft - 2;
+      const int roomLeft = EVENT_ICON_X + 19 + EVENT_NAME_W + 1, roomRight = costLeft - 3;
       int lastW = 16;
       if (count > 0) {
         const Ptr<CharacterData> last = applicants.ElementAt(count - 1);

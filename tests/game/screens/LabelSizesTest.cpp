@@ -607,6 +607,37 @@ TEST_P(LabelSizesTest, TheShopsFoodAndGoodsShareOneSize) {
   ExpectOneHeight(shown, names);
 }
 
+// The sell list names what is held at the buying lists' size: with only short names held, its
+// names stood a size larger than the same names in Buy food.
+TEST_P(LabelSizesTest, TheShopsSellListSharesTheBuyingListsSize) {
+  StartInTallWindow();
+  Vector<Ptr<ItemData>> food;
+  quilmar::game::Offers::Create_shopItemList(food, Shop::SHOPPINGTYPE_BUY_COOK);
+  ASSERT_GE(food.Size(), 3);
+  for (const auto& item : hub->itemData_) {
+    if (item) item->Set_haveNum(0);
+  }
+  food[0]->Set_haveNum(1);
+  food[1]->Set_haveNum(1);
+  const std::string name = food[1]->Get_name().Utf8();
+  const std::string bought = food[2]->Get_name().Utf8();
+  const auto buying =
+      MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, Shop::SHOPPINGTYPE_BUY_COOK);
+  hub->Push(buying);
+  Areas shown = OnScreenTextsAfter(5);
+  KeepShot(std::string("buy-food-") + GetParam());
+  ASSERT_TRUE(shown.contains(bought)) << bought;
+  Areas both = {{"bought " + bought, shown.at(bought)}};
+  buying->Pop();
+  for (int frame = 0; frame < 3; frame++) host.Step();
+  hub->Push(MakeRef<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, Shop::SHOPPINGTYPE_SELL));
+  shown = OnScreenTextsAfter(5);
+  KeepShot(std::string("sell-list-") + GetParam());
+  ASSERT_TRUE(shown.contains(name)) << name;
+  both["sold " + name] = shown.at(name);
+  ExpectOneHeight(both, {"bought " + bought, "sold " + name});
+}
+
 // Each food's name stands clear of its stock's plate beside it, by a gap the eye takes as one
 // between columns: the longest, ending 2 pixels before the plate, read as run into its figures,
 // and 5 before it, still as standing against it.

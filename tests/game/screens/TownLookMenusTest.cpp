@@ -390,7 +390,7 @@ TEST_F(TownLookTest, TheQuantityDialogsHandKeepsOffTheItemsIcon) {
 
 // The event list's faces of those keen to take part keep clear of the cost's icon and figures:
 // three faces ran into a cost of three figures, and six ran over it. The last face's hair may
-// reach past its square, as a ponytail does, and keeps a column clear of the icon too.
+// reach past its square, as a ponytail does, and keeps three columns clear of the icon too.
 TEST_F(TownLookTest, TheEventListsKeenFacesStandClearOfTheCost) {
   StartGame();
   Settle();
@@ -403,7 +403,7 @@ TEST_F(TownLookTest, TheEventListsKeenFacesStandClearOfTheCost) {
   const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
   const int costLeft =
       213 - UserData::Get_costType_valueWidth(UserData::COSTTYPE_RP_TRAINING, 100, 3);
-  // The list's columns of the cost and the one before it, down the list's rows, as drawn with
+  // The list's columns of the cost and the three before it, down the list's rows, as drawn with
   // `keen` faces in each row, `last` the last of them.
   const auto costColumns = [&](int keen, const Ptr<quilmar::data::CharacterData>& last) {
     for (const auto& event : hub->clubActivityData_) {
@@ -418,7 +418,7 @@ TEST_F(TownLookTest, TheEventListsKeenFacesStandClearOfTheCost) {
     KeepShot("event-list-keen-" + std::to_string(keen));
     std::vector<uint32_t> pixels;
     for (int y = scale * 80; y < scale * 200; y++) {
-      for (int x = scale * (costLeft - 1); x < scale * 213; x++) {
+      for (int x = scale * (costLeft - 3); x < scale * 213; x++) {
         const platform::Rgba c = screen.At(x, y);
         pixels.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
       }
@@ -770,6 +770,68 @@ TEST_F(TownLookTest, TheManageTabsEntriesShareOneSize) {
   ASSERT_GE(labels.size(), 2u);
   ExpectOneHeight(areas, labels);
   KeepShot("manage-entries");
+}
+
+// A new entry's mark stands on its plate's top edge; below the first plate it keeps off the foot
+// of the plate above, in both window shapes: in the 720 × 900 window Special training's mark
+// stood on the foot of Give item's plate.
+TEST_F(TownLookTest, AnEntrysNewMarkKeepsOffThePlateAbove) {
+  StartGame();
+  Settle();
+  UserData& state = *UserData::GetInstance();
+  state.Open_menu(UserData::MENUOPENID_01_TRAINING, true, false);
+  for (const auto& [width, height] : {std::pair{720, 900}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    // Give item's mark goes once its plate has been chosen.
+    state.On_menuOpenFlag(UserData::MENUOPENID_05_ITEM, true);
+    machine.headlessWindow().Resize(width, height);
+    Settle();
+    const auto menu = MakeRef<SubForm>(SubForm::TYPE_MAIN_MENU);
+    hub->Push(menu);
+    TextsAfter(10);
+    for (int i = 0; i < menu->menus_.Length(); i++) {
+      if (menu->menus_[i][0] == Menus::MENU_PLAYER) menu->select_ = i;
+    }
+    TextsAfter(2);
+    machine.input().PostKey(platform::KeyCode::Return, true);
+    TextsAfter(3);
+    machine.input().PostKey(platform::KeyCode::Return, false);
+    const Areas areas = TextsAfter(20);
+    ASSERT_TRUE(areas.contains("Special training")) << "the tab's entries are not open";
+    test::DrawnTexts drawn;
+    host.Step();
+    KeepShot(width > height ? "entry-marks-wide" : "entry-marks");
+    Pieces plates;
+    for (const auto& [picture, area] : drawn.order) {
+      if (picture.starts_with("menu_plate")) plates.push_back(area);
+    }
+    std::sort(plates.begin(), plates.end(),
+              [](const auto& a, const auto& b) { return a.top < b.top; });
+    ASSERT_GE(plates.size(), 2u);
+    // The marks of the entries, beside those of the tabs.
+    Pieces marks;
+    for (const auto& mark : drawn.pictures["new_mark.png"]) {
+      if (mark.left >= plates[0].left && mark.right <= plates[0].right) marks.push_back(mark);
+    }
+    ASSERT_EQ(marks.size(), 2u) << "Give item and Special training do not both show a new mark";
+    // The mark's picture is 20 game pixels wide.
+    const float scale = (marks[0].right - marks[0].left) / 20;
+    for (const auto& mark : marks) {
+      // The mark's plate is the one whose top edge it stands on.
+      size_t k = 0;
+      for (size_t j = 1; j < plates.size(); j++) {
+        if (std::abs(plates[j].top - mark.top) < std::abs(plates[k].top - mark.top)) k = j;
+      }
+      if (k == 0) continue;
+      EXPECT_GE(mark.top, plates[k].top)
+          << "the new mark at " << mark.top / scale << " stands on the plate above, which ends at "
+          << plates[k - 1].bottom / scale;
+    }
+    menu->Pop();
+    Settle();
+  }
+  machine.headlessWindow().Resize(480, 600);
+  Settle();
 }
 
 // The chosen tab's new mark stands at its top right corner as on the other tabs, clear of the

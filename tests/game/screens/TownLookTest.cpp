@@ -1008,6 +1008,58 @@ TEST_P(TopBarWindowsTest, TheItemListAndTheShopStandInTheMiddleOfAnUprightView) 
   }
 }
 
+// A window stands aside from the middle of the view only where that brings a plate of the top bar
+// into sight, one that it would stand over in the middle: the plates it stands over wait behind it
+// whole, so a step aside that leaves it over the same plates gains nothing. In the 1280 × 720
+// window the wrestler information stood 16 pixels right of the middle, over the date's plate and
+// the money's all the same, where the booked match's banner left it room in the middle.
+TEST_P(TopBarWindowsTest, AWindowStandsAsideOnlyToBringAPlateIntoSight) {
+  StartInShape();
+  ASSERT_GT(hub->charaList_.Size(), 0);
+  const auto wrestler = hub->charaList_[0]->Get_characterData();
+  hub->ClearPopupMessages();
+  const int viewW = quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  const std::vector<Panel> plates = {Panels(viewW)[0], Panels(viewW)[1]};
+  const std::vector<std::pair<std::string, std::function<Ref<SubForm>()>>> windows{
+      {"the wrestler information",
+       [&] {
+         return quilmar::form::CharaInfo::Open(
+             wrestler, quilmar::form::CharaInfo::PROCTYPE_CHARAINFO_FROM_LIST);
+       }},
+      {"the roster", [] { return CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU); }},
+      {"the learning page", [&] { return TypeLearn::Open(hub->typeData_[0], wrestler, false); }},
+      {"Buy facilities", [] { return MakeRef<SubForm>(SubForm::TYPE_SHOPPING_TENANT); }},
+      {"Match Entry", [] { return MakeRef<SubForm>(SubForm::TYPE_MATCHENTRY_TOP); }},
+      {"Choose Opponent",
+       [&] { return quilmar::form::booking::OpenOpponents(hub->organizationData_[1]); }},
+      {"Build", [] { return MakeRef<SubForm>(SubForm::TYPE_BUILD_YOKO2); }}};
+  for (const auto& [name, open] : windows) {
+    const Pictures pictures = PushOverTown(open, viewW);
+    const auto& window = pictures.window;
+    ASSERT_TRUE(window->hasShownWindow_) << name << " drew no window";
+    const auto& area = window->shownWindow_;
+    const int width = area.right - area.left;
+    // A window of an odd width stands half a pixel to one side.
+    const int aside = area.left - (viewW - width) / 2;
+    if (std::abs(aside) > 1) {
+      KeepShot("aside-" + GetParam() + "-" + name.substr(0, 8));
+      quilmar::main::WindowFrame::Area middle = area;
+      middle.left -= aside;
+      middle.right -= aside;
+      int shown = 0, hidden = 0;
+      for (const Panel& p : plates) {
+        if (Behind(middle, p) && !Behind(area, p)) shown++;
+        if (!Behind(middle, p) && Behind(area, p)) hidden++;
+      }
+      EXPECT_TRUE(shown > 0 && hidden == 0)
+          << name << " stands " << aside << " pixels aside from the middle, at " << area.left
+          << " to " << area.right << " of " << viewW << ", and brings no plate into sight";
+    }
+    window->Pop();
+    for (int frame = 0; frame < 3; frame++) host.Step();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, TopBarWindowsTest,
                          testing::Values("en", "ja", "en-900", "ja-900", "en-1280", "ja-1280",
                                          "ja-1100"));
@@ -1826,3 +1878,45 @@ INSTANTIATE_TEST_SUITE_P(BothLanguagesAndShapes, PlacingButtonsLookTest,
                          testing::Values("en", "ja", "en-900", "en-1280", "en-1100", "ja-1100"));
 
 }  // namespace
+
+// Give item's header face stands a column off the window's inner frame, and its name keeps three
+// pixels from the face's hair, a ponytail past the square included: the face stood flush on the
+// frame and the ponytail touched the name.
+TEST_F(TownLookTest, GiveItemsHeaderFaceKeepsOffTheFrameAndItsNameClearOfTheHair) {
+  using quilmar::form::ItemList;
+  ASSERT_TRUE(FirstWrestlerInTown());
+  constexpr int SCALE = 2;
+  const platform::Rgba grey{156, 156, 156, 255};
+  const auto& members = UserData::GetInstance()->memberPlayerDataList_;
+  ASSERT_GE(members.Size(), 2);
+  for (int w = 0; w < members.Size(); w++) {
+    const auto wrestler = members[w];
+    const std::string name = wrestler->Get_name(0).Utf8();
+    FixedArray<int, 4> reach{};
+    test::DrawOnBareCanvas(240, 240, [&](pivra::morla::ui::Graphics& g) {
+      reach = quilmar::game::DrawnReach(
+          g, 0, 0, [&] { wrestler->Draw_faceIcon2(g, 0, 0, 2, 0, 0, 0, true); });
+    });
+    ASSERT_TRUE(OpenOverTheTown(ItemList::Open(ItemList::ITEMLIST_PROCTYPE_USEITEM, wrestler)));
+    const auto areas = TextsAfter(5);
+    ASSERT_TRUE(areas.contains(name)) << name;
+    const auto* window = quilmar::main::WindowFrame::Last();
+    ASSERT_TRUE(window);
+    const platform::Bitmap shot = Screen();
+    // The face's square: its grey frame's first column on the name's rows.
+    const auto& text = areas.at(name);
+    int face = -1;
+    for (int x = SCALE * window->left; x < static_cast<int>(text.left) && face < 0; x++) {
+      for (int y = static_cast<int>(text.top); y < static_cast<int>(text.bottom); y++) {
+        if (shot.At(x, y) == grey) {
+          face = x;
+          break;
+        }
+      }
+    }
+    ASSERT_GE(face, 0) << name << ": no face before the name";
+    EXPECT_GE(face, SCALE * (window->left + window->frame + 2)) << name << ": on the frame";
+    EXPECT_GE(static_cast<int>(text.left) - (face + SCALE * std::max(reach[2], 16)), SCALE * 3)
+        << name << ": against the hair";
+  }
+}

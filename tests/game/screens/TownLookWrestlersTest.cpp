@@ -28,6 +28,7 @@
 #include "game/screens/GameView.h"
 #include "game/shell/Openers.h"
 #include "game/shell/draw/WindowFrame.h"
+#include "game/state/Reach.h"
 #include "game/state/UserData.h"
 #include "game/subscreens/SubForm.h"
 #include "game/subscreens/management/CharaInfo.h"
@@ -860,6 +861,61 @@ TEST_F(TownLookTest, TheRostersNamesStandClearOfTheirFaces) {
   }
 }
 
+// On every page of the roster what follows a face, the levels' plates and the gear's slots as much
+// as the names, keeps three pixels from the face's picture, hair past its square included: the
+// first level plate touched a ponytail. Measured on the screen, over the row's white or yellow
+// from the furthest column the face's picture reaches to the next ink.
+TEST_F(TownLookTest, TheRostersPagesKeepEachRowClearOfItsFace) {
+  StartGame();
+  Settle();
+  const auto roster = CharaList::Open(CharaList::PROCTYPE_CHARALIST_INFOMENU);
+  hub->Push(roster);
+  for (int frame = 0; frame < 5; frame++) host.Step();
+  test::DrawnTexts drawn;
+  host.Step();
+  drawn.current = nullptr;
+  TakeLoggedErrors();
+  const auto& members = UserData::GetInstance()->memberPlayerDataList_;
+  ASSERT_GE(members.Size(), 2);
+  const int scale = 480 / quilmar::surface::GameView::GetInstance()->GetGameWidth();
+  // The faces stand at the list's face column.
+  constexpr int FACE_X = 38;
+  const platform::Rgba white{255, 255, 255, 255}, yellow{253, 255, 87, 255};
+  const auto rowColour = [&](const platform::Rgba& c) { return c == white || c == yellow; };
+  std::vector<std::pair<int, int>> rows;
+  std::vector<int> ends;
+  for (int i = 0; i < members.Size() && i < 6; i++) {
+    const std::string name = members[i]->Get_name(0).Utf8();
+    ASSERT_TRUE(drawn.areas.contains(name)) << name;
+    const auto& text = drawn.areas.at(name);
+    rows.push_back({static_cast<int>(text.top) - 2 * scale, static_cast<int>(text.bottom)});
+    FixedArray<int, 4> reach{};
+    test::DrawOnBareCanvas(240, 240, [&](pivra::morla::ui::Graphics& g) {
+      reach = quilmar::game::DrawnReach(
+          g, 0, 0, [&] { members[i]->Draw_faceIcon2(g, 0, 0, 2, 0, 0, 0, true); });
+    });
+    ends.push_back(scale * (FACE_X + std::max(reach[2], 16)));
+  }
+  // The grades' page packs five columns into its row and is left out.
+  for (const int page : {0, 2, 3, 4}) {
+    roster->page_ = page;
+    for (int frame = 0; frame < 3; frame++) host.Step();
+    TakeLoggedErrors();
+    const platform::Bitmap screen = Screen();
+    for (size_t r = 0; r < rows.size(); r++) {
+      int least = 1 << 20;
+      for (int y = rows[r].first; y < rows[r].second; y++) {
+        const int x = ends[r];
+        int gap = 0;
+        while (x + gap < screen.width && rowColour(screen.At(x + gap, y))) gap++;
+        least = std::min(least, gap);
+      }
+      EXPECT_GE(least, 3 * scale) << "page " << page << ", "
+                                  << members[static_cast<int>(r)]->Get_name(0).Utf8();
+    }
+  }
+}
+
 // The roster's first page heads its HP meters with the HP label beside the weight's heading: the
 // label stands level with the word, its ink's middle on the middle of the word's capitals, rather
 // than raised against the title bar above them.
@@ -1384,8 +1440,9 @@ TEST_F(TownLookTest, ATypePagesGrowthArrowsStandByTheirOwnFiguresWhole) {
     EXPECT_EQ(weightFall.count, 1) << where;
     EXPECT_LE(std::max(hpRise.right, weightFall.right), left + scale * 163)
         << where << ": the left column's arrows stand against the stamina icon";
-    // After the right column's ranks: two rising, three falling, each on its own row.
-    const Arrows rise = arrows(221, 240, green), fall = arrows(221, 240, red);
+    // After the right column's ranks: two rising, three falling, each on its own row. The band
+    // ends at the window's right side, 228, where a wide view's town shows its grass.
+    const Arrows rise = arrows(221, 228, green), fall = arrows(221, 228, red);
     EXPECT_EQ(rise.count, 2) << where;
     EXPECT_EQ(fall.count, 3) << where;
     EXPECT_LT(std::max(rise.bottom, fall.bottom), heading - scale)

@@ -36,15 +36,7 @@ class CloseRequestTest : public test::TownPlayTest {
 TEST_F(CloseRequestTest, UnderATypeLearnedWindowTheQuestionComesAtOnce) {
   StartGame();
   Settle();
-  const auto state = UserData::GetInstance();
-  const int wrestler = state->memberPlayerDataList_[0]->id_;
-  int type = -1;
-  for (int id = 0; id < hub->typeData_.Length() && type < 0; id++) {
-    if (hub->typeData_[id] && !hub->characterData_[wrestler]->Is_learnTypeData(hub->typeData_[id]))
-      type = id;
-  }
-  ASSERT_GE(type, 0);
-  state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, wrestler, Array<int>{type});
+  ASSERT_GE(QueueTypeLearned(), 0);
   for (int frame = 0; frame < 40000 && !IsOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS); frame++) {
     Step(1);
   }

@@ -1013,6 +1013,63 @@ TEST_F(MenuClickTest, ABackClickThatLeavesThePlacingIsNoMenuAskOfATalkThatComesA
   Settle();
 }
 
+// The placing left by a click on its Back or by the back key, and the Menu key clicked at once or
+// in any of the 60 frames after: the menu opens each time, in the tall shape and the wide one, at
+// once or after a window that the town's turn opened meanwhile, unless that window had stood past
+// its first moments when the click came.
+TEST_F(MenuClickTest, AMenuClickJustAfterLeavingThePlacingByBackOpensTheMenu) {
+  for (const bool wide : {false, true}) {
+    const int width = wide ? 1280 : 480, height = wide ? 720 : 600;
+    TakeShape(width, height);
+    StandQuiet(20);
+    for (const bool byKey : {false, true}) {
+      for (int gap = 0; gap <= 60; gap++) {
+        SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + (byKey ? "the back key" : "Back") +
+                     ", Menu " + std::to_string(gap) + " frames after");
+        ASSERT_TRUE(IsTop(AppData::FORMID_GAME));
+        StartPlacing(*UserData::GetInstance()->tenantList_[0]);
+        const auto areas = TextsAfter(4);
+        ASSERT_TRUE(areas.contains("Back"));
+        const auto [x, y] = Middle(areas.at("Back"), height);
+        if (byKey) {
+          machine.input().PostMouseMove(x, y);
+          TapKey(test::SoftRight(), 0);
+        } else {
+          ClickAt(x, y, 2, 0);
+        }
+        int before = -1;
+        int64_t cameAt = 0;
+        for (int frame = 0; frame < gap; frame++) {
+          Step(1);
+          if (before < 0 && TopType() != -1) {
+            before = frame;
+            cameAt = JSystem::CurrentTimeMillis();
+          }
+        }
+        const int64_t clickedAt = JSystem::CurrentTimeMillis();
+        ClickAt(x, y, 2, 0);
+        bool menu = false;
+        for (int frame = 0; frame < 30 && !menu; frame++) {
+          Step(1);
+          menu = TopType() == SubForm::TYPE_MAIN_MENU;
+        }
+        // A window of the town's own turn that came meanwhile keeps the ask, in its first moments:
+        // the menu after it. Later the click is the window's.
+        const int came = TopType();
+        const bool seen = before >= 0 && clickedAt - cameAt >= FormManager::UNASKED_WINDOW_AIM_MS;
+        if (!menu && came != -1) menu = MenuAfterTheWindows(4000);
+        if (!seen) {
+          EXPECT_TRUE(menu) << "the menu never opened; on top: " << came << ", a window from frame "
+                            << before << " of the gap, " << (clickedAt - cameAt)
+                            << " ms before the click";
+        }
+        CloseAllAndSettle(true);
+      }
+    }
+  }
+  BackToTheTallShape();
+}
+
 // The town's Save key, pressed by its key or clicked, in the first moments of a window that the
 // town's turn opened, was meant for the town: nothing is saved under the window, which keeps its
 // page, and the save question opens once, after the last window the first leads into. A Save

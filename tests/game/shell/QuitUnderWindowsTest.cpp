@@ -192,15 +192,9 @@ TEST_F(QuitUnderWindowsTest, AnHourMarksWordThatAQuitLeftOpenComesAgain) {
 TEST_F(QuitUnderWindowsTest, ATypeLearnedWindowThatAQuitLeftOpensAgainAtOnce) {
   StartGame();
   Settle();
-  const auto state = UserData::GetInstance();
-  const int wrestler = state->memberPlayerDataList_[0]->id_;
-  int type = -1;
-  for (int id = 0; id < hub->typeData_.Length() && type < 0; id++) {
-    if (hub->typeData_[id] && !hub->characterData_[wrestler]->Is_learnTypeData(hub->typeData_[id]))
-      type = id;
-  }
+  const int wrestler = UserData::GetInstance()->memberPlayerDataList_[0]->id_;
+  const int type = QueueTypeLearned();
   ASSERT_GE(type, 0);
-  state->Regist_bonusReport(UserData::BONUSREPORTTYPE_TYPELEARN, wrestler, Array<int>{type});
   ASSERT_TRUE(PlayUntilOpen(SubForm::TYPE_CHARA_TYPELEARN_BONUS)) << "it never opened";
   QuitAndContinue();
   const auto reports = [] { return UserData::GetInstance()->bonusReportList_; };

@@ -220,6 +220,22 @@ class TownPlayTest : public MachineTest {
     ASSERT_TRUE(IsTop(AppData::FORMID_GAME)) << "a window stays open over the town";
   }
 
+  // Has the town open a "Type learned!" window for the promotion's first wrestler, with the first
+  // type he has not learned: that type, or -1 where he has them all.
+  int QueueTypeLearned() {
+    const auto state = quilmar::game::UserData::GetInstance();
+    const int wrestler = state->memberPlayerDataList_[0]->id_;
+    for (int id = 0; id < hub->typeData_.Length(); id++) {
+      if (hub->typeData_[id] &&
+          !hub->characterData_[wrestler]->Is_learnTypeData(hub->typeData_[id])) {
+        state->Regist_bonusReport(quilmar::game::UserData::BONUSREPORTTYPE_TYPELEARN, wrestler,
+                                  Array<int>{id});
+        return id;
+      }
+    }
+    return -1;
+  }
+
   // Books a singles bout of the promotion's first wrestler against `opponent` of `rival` and asks
   // for the match screen, as a match day does.
   void PushSinglesBout(const Ptr<quilmar::data::OrganizationData>& rival,
